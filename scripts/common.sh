@@ -1,0 +1,69 @@
+# Shared by the scripts: set-up, build, a Wine prefix of the build's own and a
+# virtual display. Source it; it defines functions and sets nothing else.
+
+HALVENOR_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+BUILD_DIR=${BUILD_DIR:-$HALVENOR_ROOT/build}
+
+halvenor_build() {
+    bash "$HALVENOR_ROOT/scripts/setup.sh"
+    cmake -S "$HALVENOR_ROOT" -B "$BUILD_DIR" \
+        -DCMAKE_TOOLCHAIN_FILE="$HALVENOR_ROOT/cmake/mingw-i686.cmake" >/dev/null
+    cmake --build "$BUILD_DIR" -j "$(nproc)"
+}
+
+# Quiet Wine in a prefix of the build's own, made once.
+halvenor_wine_env() {
+    export WINEPREFIX=$BUILD_DIR/wineprefix
+    export WINEARCH=win32
+    export WINEDEBUG=-all
+    export WINEDLLOVERRIDES="mscoree,mshtml="
+    if [ ! -f "$WINEPREFIX/.halvenor-ready" ]; then
+        rm -rf "$WINEPREFIX"
+        # No display while the prefix is made: no dialogs, no windows.
+        env -u DISPLAY wineboot -i >/dev/null 2>&1
+        # Without a window manager a managed window makes Wine wait ~2 s at every hide.
+        env -u DISPLAY wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f >/dev/null 2>&1
+        # A crash exits (code 5) instead of waiting on a dialog.
+        env -u DISPLAY wine reg add 'HKCU\Software\Wine\WineDbg' /v ShowCrashDialog /t REG_DWORD /d 0 /f >/dev/null 2>&1
+        env -u DISPLAY wineserver -w
+        # Debian's fonts-wine puts the fonts where Wine 8 does not look.
+        local fonts=$WINEPREFIX/drive_c/windows/Fonts
+        mkdir -p "$fonts"
+        for f in /usr/share/wine/fonts/*.ttf /usr/share/wine/fonts/*.fon; do
+            [ -e "$f" ] && ln -sf "$f" "$fonts/"
+        done
+        touch "$WINEPREFIX/.halvenor-ready"
+    fi
+}
+
+# A virtual display of our own, on a display number that Xvfb picks.
+halvenor_start_display() {
+    local fifo
+    fifo=$(mktemp -u)
+    mkfifo "$fifo"
+    Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp 3>"$fifo" >/dev/null 2>&1 &
+    XVFB_PID=$!
+    local num
+    read -r num <"$fifo"
+    rm -f "$fifo"
+    export DISPLAY=:$num
+}
+
+halvenor_stop_display() {
+    if [ -n "${XVFB_PID:-}" ]; then
+        kill "$XVFB_PID" 2>/dev/null || true
+        wait "$XVFB_PID" 2>/dev/null || true
+        XVFB_PID=
+    fi
+}
+
+# One primed wineserver for the whole run; its services must not hold our
+# output pipes open, or whoever reads them waits for the time-out.
+halvenor_start_wine() {
+    wineserver -p
+    wine cmd /c exit </dev/null >/dev/null 2>&1 || true
+}
+
+halvenor_stop_wine() {
+    wineserver -k 2>/dev/null || true
+}
