@@ -1,1 +1,8 @@
-int dummy_stats() { return 1; }
+#include "stats/IPHLPAPI.h"
+
+namespace IPHLPAPI {
+
+TGetIfTable GetIfTable = ::GetIfTable;
+TGetIpAddrTable GetIpAddrTable = ::GetIpAddrTable;
+
+} // namespace IPHLPAPI
