@@ -1,0 +1,72 @@
+#pragma once
+// Components: objects with a name, a tag and an owner that frees them.
+#include <string>
+#include <vector>
+
+// A point in pixels; laid out as the system's POINT, so arrays of it go to GDI as they are.
+struct TPoint {
+    int X = 0;
+    int Y = 0;
+    friend bool operator==(const TPoint&, const TPoint&) = default;
+};
+
+// A rectangle in pixels, right and bottom exclusive; laid out as the system's RECT.
+struct TRect {
+    int Left = 0;
+    int Top = 0;
+    int Right = 0;
+    int Bottom = 0;
+    int Width() const { return Right - Left; }
+    int Height() const { return Bottom - Top; }
+    bool IsEmpty() const { return Right <= Left || Bottom <= Top; }
+    friend bool operator==(const TRect&, const TRect&) = default;
+};
+
+inline TPoint Point(int X, int Y) { return TPoint{X, Y}; }
+inline TRect Rect(int Left, int Top, int Right, int Bottom) { return TRect{Left, Top, Right, Bottom}; }
+inline TRect Bounds(int Left, int Top, int Width, int Height) {
+    return TRect{Left, Top, Left + Width, Top + Height};
+}
+
+enum TOperation { opInsert, opRemove };
+
+// A component belongs to its owner, which frees it, and the components it owns
+// before it, in reverse order of creation. A component freed by someone else
+// first leaves its owner's list, so nothing is freed twice.
+class TComponent {
+public:
+    explicit TComponent(TComponent* AOwner);
+    virtual ~TComponent();
+    TComponent(const TComponent&) = delete;
+    TComponent& operator=(const TComponent&) = delete;
+
+    std::string Name;
+    int Tag = 0;
+
+    TComponent* Owner() const { return FOwner; }
+    int ComponentCount() const { return static_cast<int>(FComponents.size()); }
+    // Index out of 0..ComponentCount()-1 throws std::out_of_range.
+    TComponent* Components(int Index) const;
+    // The first owned component of that name (case-insensitive), or nullptr.
+    TComponent* FindComponent(const std::string& AName) const;
+
+    // Moves a component into or out of this one's ownership.
+    void InsertComponent(TComponent* AComponent);
+    void RemoveComponent(TComponent* AComponent);
+    // Frees every owned component, newest first.
+    void DestroyComponents();
+
+    // True once the destructor of the object has begun.
+    bool Destroying() const { return FDestroying; }
+
+protected:
+    // Told when a component joins (opInsert) or leaves (opRemove) this owner.
+    virtual void Notification(TComponent* AComponent, TOperation Operation);
+    // Derived destructors call this first, so that what they tear down knows.
+    void BeginDestroy() { FDestroying = true; }
+
+private:
+    TComponent* FOwner = nullptr;
+    std::vector<TComponent*> FComponents;
+    bool FDestroying = false;
+};

@@ -1,0 +1,602 @@
+#include "ui/Controls.h"
+
+#include <algorithm>
+
+#include "ui/SysUtils.h"
+
+std::function<void(std::exception_ptr)> WindowProcErrorReport = [](std::exception_ptr E) {
+    MessageBoxA(nullptr, ExceptionText(E).c_str(), "Error", MB_OK | MB_ICONERROR | MB_TASKMODAL);
+};
+
+std::string ExceptionText(std::exception_ptr E) {
+    try {
+        if (E)
+            std::rethrow_exception(E);
+    } catch (const std::exception& e) {
+        return e.what();
+    } catch (...) {
+    }
+    return "Unknown error";
+}
+
+static std::string NoParentMessage(const std::string& Name) {
+    return "Control '" + Name + "' has no parent window";
+}
+
+// TControlCanvas
+
+TControlCanvas::~TControlCanvas() {
+    FreeHandle();
+}
+
+void TControlCanvas::FreeHandle() {
+    if (!FDC)
+        return;
+    SetHandle(nullptr);
+    ReleaseDC(FWindow, FDC);
+    FDC = nullptr;
+    FWindow = nullptr;
+}
+
+void TControlCanvas::CreateHandle() {
+    HWND window = nullptr;
+    HDC dc = FControl->GetDeviceContext(window);
+    FWindow = window;
+    FDC = dc;
+    SetHandle(dc);
+}
+
+// TControl
+
+TControl::TControl(TComponent* AOwner) : TComponent(AOwner) {}
+
+TControl::~TControl() {
+    BeginDestroy();
+    if (FParent)
+        FParent->RemoveControl(this);
+}
+
+void TControl::SetParent(TWinControl* AParent) {
+    if (FParent == AParent)
+        return;
+    for (TControl* p = AParent; p; p = p->FParent)
+        if (p == this)
+            throw EInvalidOperation("A control cannot be the parent of itself or of its parents");
+    if (FParent)
+        FParent->RemoveControl(this);
+    if (AParent)
+        AParent->InsertControl(this);
+}
+
+void TControl::SetBounds(int ALeft, int ATop, int AWidth, int AHeight) {
+    if (ALeft == FLeft && ATop == FTop && AWidth == FWidth && AHeight == FHeight)
+        return;
+    TRect old = BoundsRect();
+    StoreBounds(ALeft, ATop, AWidth, AHeight);
+    BoundsChanged(old);
+}
+
+void TControl::StoreBounds(int ALeft, int ATop, int AWidth, int AHeight) {
+    FLeft = ALeft;
+    FTop = ATop;
+    FWidth = AWidth;
+    FHeight = AHeight;
+}
+
+void TControl::BoundsChanged(const TRect& OldBounds) {
+    if (FParent) {
+        if (FVisible) {
+            FParent->InvalidateRect(OldBounds);
+            FParent->InvalidateRect(BoundsRect());
+        }
+        if (FAlign != alNone)
+            FParent->Realign();
+    }
+    Resize();
+}
+
+void TControl::Resize() {
+    if (OnResize)
+        OnResize(this);
+}
+
+void TControl::SetVisible(bool Value) {
+    if (FVisible == Value)
+        return;
+    FVisible = Value;
+    VisibleChanged();
+}
+
+void TControl::VisibleChanged() {
+    if (!FParent)
+        return;
+    FParent->InvalidateRect(BoundsRect());
+    if (FAlign != alNone)
+        FParent->Realign();
+}
+
+void TControl::SetAlign(TAlign Value) {
+    if (FAlign == Value)
+        return;
+    FAlign = Value;
+    if (FParent)
+        FParent->Realign();
+}
+
+void TControl::SetColor(TColor Value) {
+    if (FColor == Value)
+        return;
+    FColor = Value;
+    Invalidate();
+}
+
+void TControl::Invalidate() {
+    if (FParent && FVisible)
+        FParent->InvalidateRect(BoundsRect());
+}
+
+HDC TControl::GetDeviceContext(HWND& Window) {
+    if (!FParent)
+        throw EInvalidOperation(NoParentMessage(Name));
+    HWND parent = FParent->Handle();
+    HDC dc = GetDC(parent);
+    if (!dc)
+        throw Exception("No device context for control '" + Name + "'");
+    SetViewportOrgEx(dc, FLeft, FTop, nullptr);
+    IntersectClipRect(dc, 0, 0, std::max(FWidth, 0), std::max(FHeight, 0));
+    Window = parent;
+    return dc;
+}
+
+// TWinControl
+
+TWinControl::TWinControl(TComponent* AOwner) : TControl(AOwner) {}
+
+TWinControl::~TWinControl() {
+    BeginDestroy();
+    // The platform's way: what is still on this control goes with it, newest first.
+    while (!FControls.empty()) {
+        TControl* c = FControls.back();
+        FControls.pop_back();
+        c->FParent = nullptr;
+        delete c;
+    }
+    if (FHandle) {
+        // The rest of the object is gone: its messages go to the default procedure.
+        HWND h = FHandle;
+        SetWindowLongPtrA(h, GWLP_USERDATA, 0);
+        FHandle = nullptr;
+        DestroyWindow(h);
+    }
+    if (Parent())
+        Parent()->RemoveControl(this);
+}
+
+TControl* TWinControl::Controls(int Index) const {
+    if (Index < 0 || Index >= ControlCount())
+        throw std::out_of_range("Control index out of bounds (" + std::to_string(Index) + ")");
+    return FControls[Index];
+}
+
+HWND TWinControl::Handle() {
+    HandleNeeded();
+    return FHandle;
+}
+
+void TWinControl::HandleNeeded() {
+    if (FHandle)
+        return;
+    if (Parent())
+        Parent()->HandleNeeded();  // which makes the windows of its controls, ours too
+    if (!FHandle)
+        CreateHandle();
+}
+
+void TWinControl::CreateParams(TCreateParams& Params) {
+    Params.WinClassName = "TWinControl";
+    Params.Style = WS_CHILD | WS_CLIPCHILDREN | WS_CLIPSIBLINGS | (Visible() ? WS_VISIBLE : 0);
+    Params.X = Left();
+    Params.Y = Top();
+    Params.Width = std::max(Width(), 0);
+    Params.Height = std::max(Height(), 0);
+    Params.WndParent = Parent() ? Parent()->Handle() : nullptr;
+}
+
+void TWinControl::CreateHandle() {
+    TCreateParams p;
+    CreateParams(p);
+    if (FHandle)
+        return;  // making the parent's window made ours
+    if ((p.Style & WS_CHILD) && !p.WndParent)
+        throw EInvalidOperation(NoParentMessage(Name));
+    HINSTANCE instance = GetModuleHandleA(nullptr);
+    WNDCLASSEXA wc{};
+    wc.cbSize = sizeof(wc);
+    if (!GetClassInfoExA(instance, p.WinClassName.c_str(), &wc)) {
+        wc = WNDCLASSEXA{};
+        wc.cbSize = sizeof(wc);
+        wc.style = p.ClassStyle;
+        wc.lpfnWndProc = StdWndProc;
+        wc.hInstance = instance;
+        wc.hCursor = LoadCursorA(nullptr, MAKEINTRESOURCEA(32512));  // IDC_ARROW
+        wc.lpszClassName = p.WinClassName.c_str();
+        if (!RegisterClassExA(&wc) && GetLastError() != ERROR_CLASS_ALREADY_EXISTS)
+            throw Exception("Unable to register the window class " + p.WinClassName);
+    }
+    HWND h = CreateWindowExA(p.ExStyle, p.WinClassName.c_str(), p.Caption.c_str(), p.Style, p.X,
+                             p.Y, p.Width, p.Height, p.WndParent, nullptr, instance, this);
+    if (!h || !FHandle)
+        throw Exception("Unable to create the window of control '" + Name + "'");
+    UpdateBoundsFromWindow();
+    for (TControl* c : FControls)
+        if (auto w = dynamic_cast<TWinControl*>(c))
+            w->HandleNeeded();
+    Realign();
+}
+
+void TWinControl::DestroyHandle() {
+    if (!FHandle)
+        return;
+    FreeDeviceContexts();
+    DestroyWindow(FHandle);  // WM_NCDESTROY clears the handles, ours and the children's
+    FHandle = nullptr;
+}
+
+void TWinControl::FreeDeviceContexts() {
+    for (TControl* c : FControls)
+        if (auto g = dynamic_cast<TGraphicControl*>(c))
+            g->FCanvas->FreeHandle();
+}
+
+LRESULT CALLBACK TWinControl::StdWndProc(HWND Wnd, UINT Msg, WPARAM WParam, LPARAM LParam) {
+    TWinControl* self;
+    if (Msg == WM_NCCREATE) {
+        self = static_cast<TWinControl*>(reinterpret_cast<CREATESTRUCTA*>(LParam)->lpCreateParams);
+        SetWindowLongPtrA(Wnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(self));
+        if (self)
+            self->FHandle = Wnd;
+    } else {
+        self = reinterpret_cast<TWinControl*>(GetWindowLongPtrA(Wnd, GWLP_USERDATA));
+    }
+    if (!self)
+        return DefWindowProcA(Wnd, Msg, WParam, LParam);
+    LRESULT result = 0;
+    try {
+        result = self->WndProc(Msg, WParam, LParam);
+    } catch (...) {
+        try {
+            WindowProcErrorReport(std::current_exception());
+        } catch (...) {
+        }
+    }
+    if (Msg == WM_NCDESTROY) {
+        SetWindowLongPtrA(Wnd, GWLP_USERDATA, 0);
+        self->FreeDeviceContexts();
+        self->FHandle = nullptr;
+    }
+    return result;
+}
+
+namespace {
+struct TPaintScope {
+    HWND Wnd;
+    PAINTSTRUCT PS{};
+    HDC DC;
+    explicit TPaintScope(HWND W) : Wnd(W), DC(BeginPaint(W, &PS)) {}
+    ~TPaintScope() { EndPaint(Wnd, &PS); }
+};
+}  // namespace
+
+LRESULT TWinControl::WndProc(UINT Msg, WPARAM WParam, LPARAM LParam) {
+    // A window of a system class paints itself; ours are painted here.
+    bool ownPainting = FDefWndProc == DefWindowProcA;
+    switch (Msg) {
+    case WM_PAINT:
+        if (ownPainting) {
+            TPaintScope paint(FHandle);  // EndPaint also when a painter throws
+            PaintHandler(paint.DC);
+            return 0;
+        }
+        break;
+    case WM_PRINTCLIENT:
+        if (ownPainting) {
+            PaintHandler(reinterpret_cast<HDC>(WParam));
+            return 0;
+        }
+        break;
+    case WM_ERASEBKGND:
+        if (ownPainting)
+            return 1;  // PaintWindow covers the client area
+        break;
+    case WM_WINDOWPOSCHANGED: {
+        LRESULT r = DefaultHandler(Msg, WParam, LParam);
+        UpdateBoundsFromWindow();
+        return r;
+    }
+    }
+    return DefaultHandler(Msg, WParam, LParam);
+}
+
+LRESULT TWinControl::DefaultHandler(UINT Msg, WPARAM WParam, LPARAM LParam) {
+    return CallWindowProcA(FDefWndProc, FHandle, Msg, WParam, LParam);
+}
+
+void TWinControl::PaintHandler(HDC DC) {
+    PaintWindow(DC);
+    PaintControls(DC);
+}
+
+void TWinControl::PaintWindow(HDC DC) {
+    TRect r = ClientRect();
+    HBRUSH brush = CreateSolidBrush(ColorToRGB(Color()));
+    ::FillRect(DC, reinterpret_cast<RECT*>(&r), brush);
+    DeleteObject(brush);
+}
+
+void TWinControl::PaintControls(HDC DC) {
+    // By index: a painter may change the list.
+    for (size_t i = 0; i < FControls.size(); ++i) {
+        auto g = dynamic_cast<TGraphicControl*>(FControls[i]);
+        if (!g || !g->Visible() || g->Width() <= 0 || g->Height() <= 0)
+            continue;
+        TRect bounds = g->BoundsRect();
+        if (!RectVisible(DC, reinterpret_cast<RECT*>(&bounds)))
+            continue;
+        struct TLend {
+            HDC DC;
+            int Saved;
+            TControlCanvas& Canvas;
+            ~TLend() {
+                Canvas.SetHandle(nullptr);
+                RestoreDC(DC, Saved);
+            }
+        } lend{DC, SaveDC(DC), *g->FCanvas};
+        OffsetViewportOrgEx(DC, g->Left(), g->Top(), nullptr);
+        IntersectClipRect(DC, 0, 0, g->Width(), g->Height());
+        g->FCanvas->FreeHandle();
+        g->FCanvas->SetHandle(DC);
+        g->Paint();
+    }
+}
+
+void TWinControl::SetParent(TWinControl* AParent) {
+    if (Parent() == AParent)
+        return;
+    TControl::SetParent(AParent);
+    if (FHandle) {
+        if (AParent && AParent->HandleAllocated()) {
+            ::SetParent(FHandle, AParent->FHandle);
+            UpdateBoundsFromWindow();
+        } else {
+            DestroyHandle();  // a child window cannot live without its parent's
+        }
+    } else if (AParent && AParent->HandleAllocated()) {
+        HandleNeeded();
+    }
+}
+
+void TWinControl::InsertControl(TControl* AControl) {
+    FControls.push_back(AControl);
+    AControl->FParent = this;
+    if (!dynamic_cast<TWinControl*>(AControl) && AControl->Visible())
+        InvalidateRect(AControl->BoundsRect());
+    if (AControl->Align() != alNone)
+        Realign();
+}
+
+void TWinControl::RemoveControl(TControl* AControl) {
+    auto it = std::find(FControls.begin(), FControls.end(), AControl);
+    if (it == FControls.end())
+        return;
+    if (auto g = dynamic_cast<TGraphicControl*>(AControl))
+        g->FCanvas->FreeHandle();
+    if (!dynamic_cast<TWinControl*>(AControl) && AControl->Visible())
+        InvalidateRect(AControl->BoundsRect());
+    FControls.erase(it);
+    AControl->FParent = nullptr;
+    if (AControl->Align() != alNone && AControl->Visible())
+        Realign();
+}
+
+void TWinControl::SetBounds(int ALeft, int ATop, int AWidth, int AHeight) {
+    if (ALeft == Left() && ATop == Top() && AWidth == Width() && AHeight == Height())
+        return;
+    if (!FHandle) {
+        TControl::SetBounds(ALeft, ATop, AWidth, AHeight);
+        return;
+    }
+    // The window may not take these as they are; its answer comes back through
+    // WM_WINDOWPOSCHANGED, and once more here when nothing moved at all.
+    SetWindowPos(FHandle, nullptr, ALeft, ATop, std::max(AWidth, 0), std::max(AHeight, 0),
+                 SWP_NOZORDER | SWP_NOACTIVATE);
+    UpdateBoundsFromWindow();
+}
+
+void TWinControl::UpdateBoundsFromWindow() {
+    if (!FHandle)
+        return;
+    RECT r;
+    if (IsIconic(FHandle)) {
+        WINDOWPLACEMENT wp{};
+        wp.length = sizeof(wp);
+        GetWindowPlacement(FHandle, &wp);
+        r = wp.rcNormalPosition;
+    } else {
+        GetWindowRect(FHandle, &r);
+        HWND parent = GetParent(FHandle);
+        if (parent && (GetWindowLongA(FHandle, GWL_STYLE) & WS_CHILD))
+            MapWindowPoints(HWND_DESKTOP, parent, reinterpret_cast<POINT*>(&r), 2);
+    }
+    int w = r.right - r.left, h = r.bottom - r.top;
+    if (r.left == Left() && r.top == Top() && w == Width() && h == Height())
+        return;
+    TRect old = BoundsRect();
+    StoreBounds(r.left, r.top, w, h);
+    BoundsChanged(old);
+}
+
+void TWinControl::BoundsChanged(const TRect& OldBounds) {
+    if (Parent() && Align() != alNone)
+        Parent()->Realign();
+    if (OldBounds.Width() != Width() || OldBounds.Height() != Height())
+        Realign();
+    Resize();
+}
+
+void TWinControl::VisibleChanged() {
+    if (FHandle)
+        ShowWindow(FHandle, Visible() ? SW_SHOWNA : SW_HIDE);
+    if (Parent() && Align() != alNone)
+        Parent()->Realign();
+}
+
+TRect TWinControl::ClientRect() const {
+    if (!FHandle)
+        return TControl::ClientRect();
+    TRect r;
+    GetClientRect(FHandle, reinterpret_cast<RECT*>(&r));
+    return r;
+}
+
+void TWinControl::Invalidate() {
+    if (FHandle)
+        ::InvalidateRect(FHandle, nullptr, TRUE);
+}
+
+void TWinControl::InvalidateRect(const TRect& Rect) {
+    if (FHandle)
+        ::InvalidateRect(FHandle, reinterpret_cast<const RECT*>(&Rect), TRUE);
+}
+
+void TWinControl::Update() {
+    if (FHandle)
+        UpdateWindow(FHandle);
+}
+
+HDC TWinControl::GetDeviceContext(HWND& Window) {
+    HWND h = Handle();
+    HDC dc = GetDC(h);
+    if (!dc)
+        throw Exception("No device context for control '" + Name + "'");
+    Window = h;
+    return dc;
+}
+
+void TWinControl::Realign() {
+    // Docking needs the client area, which only the window knows; the window's
+    // creation docks once it is there. Requests made while docking are dropped.
+    if (Destroying() || !FHandle || FAligning)
+        return;
+    if (FAlignLevel > 0) {
+        FAlignPending = true;
+        return;
+    }
+    FAligning = true;
+    try {
+        TRect r = ClientRect();
+        AdjustClientRect(r);
+        AlignControls(r);
+    } catch (...) {
+        FAligning = false;
+        throw;
+    }
+    FAligning = false;
+    FAlignPending = false;
+}
+
+void TWinControl::EnableAlign() {
+    if (FAlignLevel > 0 && --FAlignLevel == 0 && FAlignPending)
+        Realign();
+}
+
+void TWinControl::AlignControls(TRect R) {
+    static const TAlign order[] = {alTop, alBottom, alLeft, alRight, alClient};
+    for (TAlign a : order) {
+        std::vector<TControl*> list;
+        for (TControl* c : FControls)
+            if (c->Align() == a && c->Visible())
+                list.push_back(c);
+        // Controls of one side keep the order of their places, nearest the edge first.
+        auto key = [a](const TControl* c) {
+            switch (a) {
+            case alTop: return c->Top();
+            case alBottom: return -(c->Top() + c->Height());
+            case alLeft: return c->Left();
+            case alRight: return -(c->Left() + c->Width());
+            default: return 0;
+            }
+        };
+        std::stable_sort(list.begin(), list.end(),
+                         [&](const TControl* x, const TControl* y) { return key(x) < key(y); });
+        for (TControl* c : list) {
+            int w = std::max(R.Width(), 0), h = std::max(R.Height(), 0);
+            switch (a) {
+            case alTop:
+                c->SetBounds(R.Left, R.Top, w, c->Height());
+                R.Top += c->Height();
+                break;
+            case alBottom:
+                c->SetBounds(R.Left, R.Bottom - c->Height(), w, c->Height());
+                R.Bottom -= c->Height();
+                break;
+            case alLeft:
+                c->SetBounds(R.Left, R.Top, c->Width(), h);
+                R.Left += c->Width();
+                break;
+            case alRight:
+                c->SetBounds(R.Right - c->Width(), R.Top, c->Width(), h);
+                R.Right -= c->Width();
+                break;
+            default:
+                c->SetBounds(R.Left, R.Top, w, h);
+                break;
+            }
+        }
+    }
+}
+
+// TGraphicControl
+
+TGraphicControl::TGraphicControl(TComponent* AOwner)
+    : TControl(AOwner), FCanvas(std::make_unique<TControlCanvas>(this)) {}
+
+TGraphicControl::~TGraphicControl() {
+    BeginDestroy();
+    FCanvas->FreeHandle();
+    if (Parent())
+        Parent()->RemoveControl(this);
+}
+
+void TGraphicControl::BoundsChanged(const TRect& OldBounds) {
+    FCanvas->FreeHandle();  // its origin and clip were for the old bounds
+    TControl::BoundsChanged(OldBounds);
+}
+
+// TCustomControl
+
+TCustomControl::TCustomControl(TComponent* AOwner)
+    : TWinControl(AOwner), FCanvas(std::make_unique<TControlCanvas>(this)) {}
+
+TCustomControl::~TCustomControl() {
+    FCanvas->FreeHandle();
+}
+
+void TCustomControl::Paint() {
+    Canvas().Brush.Color = Color();
+    Canvas().FillRect(ClientRect());
+}
+
+void TCustomControl::PaintWindow(HDC DC) {
+    struct TLend {
+        TControlCanvas& Canvas;
+        ~TLend() { Canvas.SetHandle(nullptr); }
+    } lend{*FCanvas};
+    FCanvas->FreeHandle();
+    FCanvas->SetHandle(DC);
+    Paint();
+}
+
+void TCustomControl::FreeDeviceContexts() {
+    TWinControl::FreeDeviceContexts();
+    FCanvas->FreeHandle();
+}

@@ -1,0 +1,196 @@
+#include "ui/Graphics.h"
+
+#include <algorithm>
+#include <string>
+
+#include "ui/SysUtils.h"
+
+COLORREF ColorToRGB(TColor Color) {
+    if ((Color & 0xFF000000) == clSystemColor)
+        return GetSysColor(static_cast<int>(Color & 0xFF));
+    return Color & 0x00FFFFFF;
+}
+
+// Holds the context for one drawing operation; one that had to be made for
+// it goes back when the outermost operation ends.
+class TCanvas::TOperation {
+public:
+    explicit TOperation(TCanvas& Canvas) : C(Canvas) {
+        bool made = false;
+        if (!C.FHandle) {
+            C.CreateHandle();  // may throw; nothing is counted yet
+            made = true;
+        }
+        if (C.FOperationDepth++ == 0)
+            C.FOperationMadeHandle = made;
+        DC = C.FHandle;
+    }
+    ~TOperation() {
+        if (--C.FOperationDepth == 0 && C.FOperationMadeHandle) {
+            C.FOperationMadeHandle = false;
+            C.TemporaryHandleDone();
+        }
+    }
+    TOperation(const TOperation&) = delete;
+    TOperation& operator=(const TOperation&) = delete;
+    HDC DC;
+
+private:
+    TCanvas& C;
+};
+
+TCanvas::~TCanvas() {
+    DeselectObjects();
+    if (FPen)
+        DeleteObject(FPen);
+    if (FBrush)
+        DeleteObject(FBrush);
+}
+
+HDC TCanvas::Handle() {
+    if (!FHandle)
+        CreateHandle();
+    return FHandle;
+}
+
+void TCanvas::SetHandle(HDC Value) {
+    if (FHandle == Value)
+        return;
+    DeselectObjects();
+    FHandle = Value;
+}
+
+void TCanvas::CreateHandle() {
+    throw EInvalidOperation("Canvas does not allow drawing");
+}
+
+void TCanvas::SelectPen() {
+    if (!FPen || FPenColor != Pen.Color) {
+        HPEN pen = CreatePen(PS_SOLID, 0, ColorToRGB(Pen.Color));
+        HGDIOBJ old = SelectObject(FHandle, pen);
+        if (!FOldPen)
+            FOldPen = old;
+        if (FPen)
+            DeleteObject(FPen);  // no longer selected anywhere
+        FPen = pen;
+        FPenColor = Pen.Color;
+    } else if (!FOldPen) {
+        FOldPen = SelectObject(FHandle, FPen);
+    }
+}
+
+void TCanvas::SelectBrush() {
+    if (!FBrush || FBrushColor != Brush.Color) {
+        HBRUSH brush = CreateSolidBrush(ColorToRGB(Brush.Color));
+        HGDIOBJ old = SelectObject(FHandle, brush);
+        if (!FOldBrush)
+            FOldBrush = old;
+        if (FBrush)
+            DeleteObject(FBrush);
+        FBrush = brush;
+        FBrushColor = Brush.Color;
+    } else if (!FOldBrush) {
+        FOldBrush = SelectObject(FHandle, FBrush);
+    }
+}
+
+void TCanvas::DeselectObjects() {
+    if (!FHandle)
+        return;
+    if (FOldPen)
+        SelectObject(FHandle, FOldPen);
+    if (FOldBrush)
+        SelectObject(FHandle, FOldBrush);
+    FOldPen = nullptr;
+    FOldBrush = nullptr;
+}
+
+TRect TCanvas::ClipRect() {
+    TOperation op(*this);
+    TRect r;
+    if (GetClipBox(op.DC, reinterpret_cast<RECT*>(&r)) == ERROR)
+        r = TRect{};
+    return r;
+}
+
+void TCanvas::FillRect(const TRect& Rect) {
+    TOperation op(*this);
+    SelectBrush();
+    ::FillRect(op.DC, reinterpret_cast<const RECT*>(&Rect), FBrush);
+}
+
+void TCanvas::Polygon(const TPoint* Points, int Count) {
+    TOperation op(*this);
+    if (Count < 2)
+        return;
+    SelectPen();
+    SelectBrush();
+    ::Polygon(op.DC, reinterpret_cast<const POINT*>(Points), Count);
+}
+
+void TCanvas::CopyRect(const TRect& Dest, TCanvas& Source, const TRect& SourceRect) {
+    TOperation op(*this);
+    TOperation src(Source);
+    StretchBlt(op.DC, Dest.Left, Dest.Top, Dest.Width(), Dest.Height(), src.DC, SourceRect.Left,
+               SourceRect.Top, SourceRect.Width(), SourceRect.Height(), CopyMode);
+}
+
+TColor TCanvas::Pixels(int X, int Y) {
+    TOperation op(*this);
+    return GetPixel(op.DC, X, Y);
+}
+
+TBitmap::TBitmap() {
+    FDC = CreateCompatibleDC(nullptr);
+    if (!FDC)
+        throw Exception("Out of system resources");
+    // No pixels yet: nothing can be drawn and the clip rectangle is empty.
+    IntersectClipRect(FDC, 0, 0, 0, 0);
+    FCanvas.SetHandle(FDC);
+}
+
+TBitmap::~TBitmap() {
+    FCanvas.SetHandle(nullptr);
+    if (FOldBitmap)
+        SelectObject(FDC, FOldBitmap);
+    if (FBitmap)
+        DeleteObject(FBitmap);
+    DeleteDC(FDC);
+}
+
+void TBitmap::SetSize(int AWidth, int AHeight) {
+    AWidth = std::max(AWidth, 0);
+    AHeight = std::max(AHeight, 0);
+    if (AWidth == FWidth && AHeight == FHeight)
+        return;
+    HBITMAP bitmap = nullptr;
+    if (AWidth > 0 && AHeight > 0) {
+        BITMAPINFO bi{};
+        bi.bmiHeader.biSize = sizeof(bi.bmiHeader);
+        bi.bmiHeader.biWidth = AWidth;
+        bi.bmiHeader.biHeight = -AHeight;  // top-down
+        bi.bmiHeader.biPlanes = 1;
+        bi.bmiHeader.biBitCount = 32;
+        bi.bmiHeader.biCompression = BI_RGB;
+        void* bits = nullptr;
+        bitmap = CreateDIBSection(FDC, &bi, DIB_RGB_COLORS, &bits, nullptr, 0);
+        if (!bitmap)
+            throw Exception("Unable to create a bitmap of " + std::to_string(AWidth) + " x " +
+                            std::to_string(AHeight) + " pixels");
+    }
+    if (bitmap) {
+        HGDIOBJ old = SelectObject(FDC, bitmap);
+        if (!FOldBitmap)
+            FOldBitmap = old;
+        SelectClipRgn(FDC, nullptr);
+    } else {
+        if (FOldBitmap)
+            SelectObject(FDC, FOldBitmap);
+        IntersectClipRect(FDC, 0, 0, 0, 0);
+    }
+    if (FBitmap)
+        DeleteObject(FBitmap);
+    FBitmap = bitmap;
+    FWidth = AWidth;
+    FHeight = AHeight;
+}
