@@ -218,7 +218,7 @@ void TWinControl::CreateHandle() {
         wc.style = p.ClassStyle;
         wc.lpfnWndProc = StdWndProc;
         wc.hInstance = instance;
-        wc.hCursor = LoadCursorA(nullptr, MAKEINTRESOURCEA(32512));  // IDC_ARROW
+        wc.hCursor = LoadCursorA(nullptr, IDC_ARROW);
         wc.lpszClassName = p.WinClassName.c_str();
         if (!RegisterClassExA(&wc) && GetLastError() != ERROR_CLASS_ALREADY_EXISTS)
             throw Exception("Unable to register the window class " + p.WinClassName);

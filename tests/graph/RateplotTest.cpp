@@ -309,6 +309,8 @@ TEST_F(AGraph, NegativeSizesDrawNothingAndRaiseNothing) {
 TEST_F(AGraph, MovingWithoutResizingReachesResizeAndRedraws) {
     Graph->AddValue(30);
     int resizes = Graph->Resizes;
+    bool raised = false;
+    Graph->OnResize = [&](TControl*) { raised = true; };
     Scribble(PanelColour);
     Graph->SetLeft(25);
     EXPECT_EQ(Graph->Resizes, resizes + 1);
@@ -320,6 +322,7 @@ TEST_F(AGraph, MovingWithoutResizingReachesResizeAndRedraws) {
     ExpectColumn(0, 16, 45, Blue);
     Graph->SetBounds(25, 8, 459, 46);
     EXPECT_EQ(Graph->Resizes, resizes + 2);  // nothing changed
+    EXPECT_FALSE(raised);  // the graph's Resize leaves the inherited event alone
 }
 
 TEST_F(AGraph, FillsItsPanelWhenAlignedToTheClient) {
