@@ -124,9 +124,81 @@ void TControl::SetAlign(TAlign Value) {
 }
 
 void TControl::SetColor(TColor Value) {
+    FParentColor = false;
     if (FColor == Value)
         return;
     FColor = Value;
+    ColorChanged();
+}
+
+void TControl::ColorChanged() {
+    Invalidate();
+    if (auto w = dynamic_cast<TWinControl*>(this))
+        for (TControl* c : w->FControls)
+            c->ParentColorChanged();
+}
+
+void TControl::SetParentColor(bool Value) {
+    FParentColor = Value;
+    ParentColorChanged();
+}
+
+void TControl::ParentColorChanged() {
+    if (!FParentColor || !FParent || FColor == FParent->FColor)
+        return;
+    FColor = FParent->FColor;
+    ColorChanged();
+}
+
+void TControl::SetCaption(const std::string& Value) {
+    if (FCaption == Value)
+        return;
+    FCaption = Value;
+    TextChanged();
+}
+
+void TControl::TextChanged() {
+    Invalidate();
+}
+
+void TControl::SetFont(const TFont& Value) {
+    FParentFont = false;
+    if (FFont == Value)
+        return;
+    FFont = Value;
+    FontChanged();
+}
+
+void TControl::SetFontColor(TColor Value) {
+    TFont f = FFont;
+    f.Color = Value;
+    SetFont(f);
+}
+
+void TControl::FontChanged() {
+    Invalidate();
+    if (auto w = dynamic_cast<TWinControl*>(this))
+        for (TControl* c : w->FControls)
+            c->ParentFontChanged();
+}
+
+void TControl::SetParentFont(bool Value) {
+    FParentFont = Value;
+    ParentFontChanged();
+}
+
+void TControl::ParentFontChanged() {
+    if (!FParentFont || !FParent || FFont == FParent->FFont)
+        return;
+    FFont = FParent->FFont;
+    FontChanged();
+}
+
+void TControl::SetEnabled(bool Value) {
+    if (FEnabled == Value)
+        return;
+    FEnabled = Value;
+    EnabledChanged();
     Invalidate();
 }
 
@@ -155,6 +227,7 @@ TWinControl::TWinControl(TComponent* AOwner) : TControl(AOwner) {}
 TWinControl::~TWinControl() {
     BeginDestroy();
     // The platform's way: what is still on this control goes with it, newest first.
+    FTabList.clear();
     while (!FControls.empty()) {
         TControl* c = FControls.back();
         FControls.pop_back();
@@ -194,7 +267,9 @@ void TWinControl::HandleNeeded() {
 
 void TWinControl::CreateParams(TCreateParams& Params) {
     Params.WinClassName = "TWinControl";
-    Params.Style = WS_CHILD | WS_CLIPCHILDREN | WS_CLIPSIBLINGS | (Visible() ? WS_VISIBLE : 0);
+    Params.Caption = Caption();
+    Params.Style = WS_CHILD | WS_CLIPCHILDREN | WS_CLIPSIBLINGS | (Visible() ? WS_VISIBLE : 0) |
+                   (FTabStop ? WS_TABSTOP : 0);
     Params.X = Left();
     Params.Y = Top();
     Params.Width = std::max(Width(), 0);
@@ -212,25 +287,44 @@ void TWinControl::CreateHandle() {
     HINSTANCE instance = GetModuleHandleA(nullptr);
     WNDCLASSEXA wc{};
     wc.cbSize = sizeof(wc);
-    if (!GetClassInfoExA(instance, p.WinClassName.c_str(), &wc)) {
-        wc = WNDCLASSEXA{};
+    WNDPROC systemProc = nullptr;
+    if (!p.SystemClassName.empty()) {
+        WNDCLASSEXA sys{};
+        sys.cbSize = sizeof(sys);
+        if (!GetClassInfoExA(nullptr, p.SystemClassName.c_str(), &sys))
+            throw Exception("No window class " + p.SystemClassName);
+        systemProc = sys.lpfnWndProc;
+        wc = sys;
+    }
+    WNDCLASSEXA existing{};
+    existing.cbSize = sizeof(existing);
+    if (!GetClassInfoExA(instance, p.WinClassName.c_str(), &existing)) {
+        if (p.SystemClassName.empty()) {
+            wc.style = p.ClassStyle;
+            wc.hCursor = LoadCursorA(nullptr, IDC_ARROW);
+        }
         wc.cbSize = sizeof(wc);
-        wc.style = p.ClassStyle;
         wc.lpfnWndProc = StdWndProc;
         wc.hInstance = instance;
-        wc.hCursor = LoadCursorA(nullptr, IDC_ARROW);
         wc.lpszClassName = p.WinClassName.c_str();
+        wc.lpszMenuName = nullptr;
         if (!RegisterClassExA(&wc) && GetLastError() != ERROR_CLASS_ALREADY_EXISTS)
             throw Exception("Unable to register the window class " + p.WinClassName);
     }
+    // Messages of the window's creation already go to the system procedure.
+    FDefWndProc = systemProc ? systemProc : DefWindowProcA;
     HWND h = CreateWindowExA(p.ExStyle, p.WinClassName.c_str(), p.Caption.c_str(), p.Style, p.X,
                              p.Y, p.Width, p.Height, p.WndParent, nullptr, instance, this);
     if (!h || !FHandle)
         throw Exception("Unable to create the window of control '" + Name + "'");
+    SendMessageA(h, WM_SETFONT, reinterpret_cast<WPARAM>(FontHandle(Font())), FALSE);
+    if (!Enabled())
+        EnableWindow(h, FALSE);
     UpdateBoundsFromWindow();
     for (TControl* c : FControls)
         if (auto w = dynamic_cast<TWinControl*>(c))
             w->HandleNeeded();
+    ApplyTabOrder();
     Realign();
 }
 
@@ -313,8 +407,114 @@ LRESULT TWinControl::WndProc(UINT Msg, WPARAM WParam, LPARAM LParam) {
         UpdateBoundsFromWindow();
         return r;
     }
+    case WM_COMMAND:
+    case WM_HSCROLL:
+    case WM_VSCROLL:
+    case WM_CTLCOLORSTATIC:
+    case WM_CTLCOLOREDIT:
+    case WM_CTLCOLORLISTBOX:
+    case WM_CTLCOLORBTN:
+        if (LParam) {
+            LRESULT r = 0;
+            TWinControl* child = FindControl(reinterpret_cast<HWND>(LParam));
+            if (child && child != this && child->ChildNotify(Msg, WParam, LParam, r))
+                return r;
+        }
+        break;
+    case WM_NOTIFY: {
+        LRESULT r = 0;
+        TWinControl* child = FindControl(reinterpret_cast<NMHDR*>(LParam)->hwndFrom);
+        if (child && child != this && child->ChildNotify(Msg, WParam, LParam, r))
+            return r;
+        break;
+    }
+    case WM_DRAWITEM:
+    case WM_MEASUREITEM: {
+        // A combo box asks for its item height before its window exists for us.
+        HWND item = Msg == WM_DRAWITEM ? reinterpret_cast<DRAWITEMSTRUCT*>(LParam)->hwndItem
+                                       : GetDlgItem(FHandle, static_cast<int>(WParam));
+        LRESULT r = 0;
+        TWinControl* child = item ? FindControl(item) : nullptr;
+        if (child && child != this && child->ChildNotify(Msg, WParam, LParam, r))
+            return r;
+        break;
+    }
     }
     return DefaultHandler(Msg, WParam, LParam);
+}
+
+bool TWinControl::ChildNotify(UINT, WPARAM, LPARAM, LRESULT&) {
+    return false;
+}
+
+TWinControl* TWinControl::FindControl(HWND Wnd) {
+    if (!Wnd)
+        return nullptr;
+    // Only windows of our own classes carry the object in their user data; the
+    // class's procedure stays ours even when someone subclasses the window.
+    if (reinterpret_cast<WNDPROC>(GetClassLongPtrA(Wnd, GCLP_WNDPROC)) != StdWndProc)
+        return nullptr;
+    return reinterpret_cast<TWinControl*>(GetWindowLongPtrA(Wnd, GWLP_USERDATA));
+}
+
+void TWinControl::TextChanged() {
+    if (FHandle)
+        SetWindowTextA(FHandle, Caption().c_str());
+    TControl::TextChanged();
+}
+
+void TWinControl::FontChanged() {
+    if (FHandle)
+        SendMessageA(FHandle, WM_SETFONT, reinterpret_cast<WPARAM>(FontHandle(Font())), TRUE);
+    TControl::FontChanged();
+}
+
+void TWinControl::EnabledChanged() {
+    if (FHandle)
+        EnableWindow(FHandle, Enabled());
+}
+
+void TWinControl::SetTabStop(bool Value) {
+    FTabStop = Value;
+    if (FHandle) {
+        LONG style = GetWindowLongA(FHandle, GWL_STYLE);
+        SetWindowLongA(FHandle, GWL_STYLE, Value ? style | WS_TABSTOP : style & ~WS_TABSTOP);
+    }
+}
+
+int TWinControl::TabOrder() const {
+    if (!Parent())
+        return -1;
+    const auto& list = Parent()->FTabList;
+    auto it = std::find(list.begin(), list.end(), this);
+    return it == list.end() ? -1 : static_cast<int>(it - list.begin());
+}
+
+void TWinControl::SetTabOrder(int Value) {
+    if (!Parent())
+        return;
+    auto& list = Parent()->FTabList;
+    auto it = std::find(list.begin(), list.end(), this);
+    if (it == list.end())
+        return;
+    list.erase(it);
+    Value = std::clamp(Value, 0, static_cast<int>(list.size()));
+    list.insert(list.begin() + Value, this);
+    Parent()->ApplyTabOrder();
+}
+
+// Tab moves through sibling windows in their z-order, so the windows follow the list.
+void TWinControl::ApplyTabOrder() {
+    if (!FHandle)
+        return;
+    HWND after = HWND_TOP;
+    for (TWinControl* c : FTabList) {
+        if (!c->FHandle)
+            continue;
+        SetWindowPos(c->FHandle, after, 0, 0, 0, 0,
+                     SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE | SWP_NOOWNERZORDER);
+        after = c->FHandle;
+    }
 }
 
 LRESULT TWinControl::DefaultHandler(UINT Msg, WPARAM WParam, LPARAM LParam) {
@@ -378,6 +578,10 @@ void TWinControl::SetParent(TWinControl* AParent) {
 void TWinControl::InsertControl(TControl* AControl) {
     FControls.push_back(AControl);
     AControl->FParent = this;
+    if (auto w = dynamic_cast<TWinControl*>(AControl))
+        FTabList.push_back(w);
+    AControl->ParentFontChanged();
+    AControl->ParentColorChanged();
     if (!dynamic_cast<TWinControl*>(AControl) && AControl->Visible())
         InvalidateRect(AControl->BoundsRect());
     if (AControl->Align() != alNone)
@@ -393,6 +597,7 @@ void TWinControl::RemoveControl(TControl* AControl) {
     if (!dynamic_cast<TWinControl*>(AControl) && AControl->Visible())
         InvalidateRect(AControl->BoundsRect());
     FControls.erase(it);
+    FTabList.erase(std::remove(FTabList.begin(), FTabList.end(), AControl), FTabList.end());
     AControl->FParent = nullptr;
     if (AControl->Align() != alNone && AControl->Visible())
         Realign();

@@ -16,6 +16,7 @@ enum TAlign { alNone, alTop, alBottom, alLeft, alRight, alClient, alCustom };
 
 class TControl;
 class TWinControl;
+class TPopupMenu;
 
 // Where an exception that reached a window procedure goes, so that none
 // crosses into user32. By default a message box with its text; the
@@ -81,7 +82,34 @@ public:
     void SetAlign(TAlign Value);
 
     TColor Color() const { return FColor; }
+    // Setting a colour of its own ends ParentColor.
     void SetColor(TColor Value);
+    // While true the control takes its parent's colour, now and at every change.
+    bool ParentColor() const { return FParentColor; }
+    void SetParentColor(bool Value);
+
+    // The text: a windowed control's window text, a label's caption.
+    const std::string& Caption() const { return FCaption; }
+    void SetCaption(const std::string& Value);
+    const std::string& Text() const { return FCaption; }
+    void SetText(const std::string& Value) { SetCaption(Value); }
+
+    const TFont& Font() const { return FFont; }
+    // Setting a font of its own ends ParentFont.
+    void SetFont(const TFont& Value);
+    void SetFontColor(TColor Value);
+    // True from creation: the control takes its parent's font until given one.
+    bool ParentFont() const { return FParentFont; }
+    void SetParentFont(bool Value);
+
+    bool Enabled() const { return FEnabled; }
+    void SetEnabled(bool Value);
+
+    // "short|long": the pop-up hint shows the short part.
+    std::string Hint;
+    bool ShowHint = false;
+    // Opened by a right click on the control or a control inside it that has none.
+    TPopupMenu* PopupMenu = nullptr;
 
     // Asks for a repaint of the control's area at the next WM_PAINT.
     virtual void Invalidate();
@@ -95,6 +123,13 @@ protected:
     // Bounds have been stored; tells the parent's docking and then Resize.
     virtual void BoundsChanged(const TRect& OldBounds);
     virtual void VisibleChanged();
+    virtual void TextChanged();
+    virtual void FontChanged();
+    virtual void ColorChanged();
+    virtual void EnabledChanged() {}
+    // The parent's colour or font changed; the control follows where it takes them.
+    void ParentColorChanged();
+    void ParentFontChanged();
     // A context on the surface the control draws on, with origin and clip
     // set; Window receives the window to give it back to.
     virtual HDC GetDeviceContext(HWND& Window);
@@ -110,8 +145,13 @@ private:
     int FWidth = 0;
     int FHeight = 0;
     bool FVisible = true;
+    bool FEnabled = true;
+    bool FParentColor = false;
+    bool FParentFont = true;
     TAlign FAlign = alNone;
     TColor FColor = clWindow;
+    std::string FCaption;
+    TFont FFont;
 };
 
 // How a windowed control's window is made; CreateParams fills it in.
@@ -126,6 +166,9 @@ struct TCreateParams {
     HWND WndParent = nullptr;
     std::string WinClassName;
     UINT ClassStyle = CS_DBLCLKS;
+    // A system class (BUTTON, COMBOBOX ...) that WinClassName is registered
+    // over: its window procedure does the work and the object sees every message.
+    std::string SystemClassName;
 };
 
 // A control with a window of its own. The object owns the window: it makes
@@ -162,6 +205,15 @@ public:
     // Sends a message straight to the object's window procedure.
     LRESULT Perform(UINT Msg, WPARAM WParam, LPARAM LParam) { return WndProc(Msg, WParam, LParam); }
 
+    // The object behind one of our windows, or nullptr.
+    static TWinControl* FindControl(HWND Wnd);
+
+    // Whether Tab stops here; the order among the parent's windowed controls.
+    bool TabStop() const { return FTabStop; }
+    void SetTabStop(bool Value);
+    int TabOrder() const;
+    void SetTabOrder(int Value);
+
 protected:
     virtual void CreateParams(TCreateParams& Params);
     virtual void CreateHandle();
@@ -184,6 +236,13 @@ protected:
     HDC GetDeviceContext(HWND& Window) override;
     // Repaints part of the client area, for the graphic controls on it.
     void InvalidateRect(const TRect& Rect);
+    // A message that the parent received about this child (WM_COMMAND,
+    // WM_NOTIFY, WM_CTLCOLOR..., WM_DRAWITEM, WM_MEASUREITEM, scrolling), handed
+    // to the child's object. Return true with Result set to answer it.
+    virtual bool ChildNotify(UINT Msg, WPARAM WParam, LPARAM LParam, LRESULT& Result);
+    void TextChanged() override;
+    void FontChanged() override;
+    void EnabledChanged() override;
     // Gives back the contexts that canvases on this window hold, before it goes.
     virtual void FreeDeviceContexts();
 
@@ -202,6 +261,9 @@ private:
     int FAlignLevel = 0;
     bool FAlignPending = false;
     bool FAligning = false;
+    bool FTabStop = false;
+    std::vector<TWinControl*> FTabList;
+    void ApplyTabOrder();
 };
 
 // A control without a window: it paints through its canvas onto the parent,

@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "ui/Classes.h"
@@ -38,6 +39,27 @@ constexpr TColor clWindowText = clSystemColor | COLOR_WINDOWTEXT;
 
 // The RGB value GDI takes: system colours looked up, the top byte dropped otherwise.
 COLORREF ColorToRGB(TColor Color);
+
+enum TFontStyle : unsigned { fsBold = 1, fsItalic = 2, fsUnderline = 4, fsStrikeOut = 8 };
+using TFontStyles = unsigned;
+
+// A font as a value: face, character height in pixels (negative, as the
+// layouts give it), style bits and colour. The GDI font for it comes from
+// FontHandle, which keeps one per distinct face, height and style.
+struct TFont {
+    std::string Name = "MS Sans Serif";
+    int Height = -11;
+    TFontStyles Style = 0;
+    TColor Color = clWindowText;
+
+    // Points at 96 pixels per inch.
+    int Size() const { return -Height * 72 / 96; }
+    void SetSize(int Points) { Height = -MulDiv(Points, 96, 72); }
+    friend bool operator==(const TFont&, const TFont&) = default;
+};
+
+// Shared and kept for the life of the program; never delete it.
+HFONT FontHandle(const TFont& Font);
 
 struct TPen {
     TColor Color = clBlack;
