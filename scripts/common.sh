@@ -1,5 +1,5 @@
 # Shared by the scripts: set-up, build, a Wine prefix of the build's own and a
-# virtual display. Source it; it defines functions and sets nothing else.
+# virtual display. Source it; it defines functions and two paths.
 
 HALVENOR_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 BUILD_DIR=${BUILD_DIR:-$HALVENOR_ROOT/build}
@@ -20,7 +20,11 @@ halvenor_wine_env() {
     if [ ! -f "$WINEPREFIX/.halvenor-ready" ]; then
         rm -rf "$WINEPREFIX"
         # No display while the prefix is made: no dialogs, no windows.
-        env -u DISPLAY wineboot -i >/dev/null 2>&1
+        if ! env -u DISPLAY wineboot -i >"$BUILD_DIR/wineboot.log" 2>&1; then
+            echo "Wine could not make its prefix:" >&2
+            cat "$BUILD_DIR/wineboot.log" >&2
+            return 1
+        fi
         # Without a window manager a managed window makes Wine wait ~2 s at every hide.
         env -u DISPLAY wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f >/dev/null 2>&1
         # A crash exits (code 5) instead of waiting on a dialog.
@@ -41,7 +45,7 @@ halvenor_start_display() {
     local fifo
     fifo=$(mktemp -u)
     mkfifo "$fifo"
-    Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp 3>"$fifo" >/dev/null 2>&1 &
+    Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp -noreset 3>"$fifo" >/dev/null 2>&1 &
     XVFB_PID=$!
     local num
     read -r num <"$fifo"
@@ -60,7 +64,10 @@ halvenor_stop_display() {
 # One primed wineserver for the whole run; its services must not hold our
 # output pipes open, or whoever reads them waits for the time-out.
 halvenor_start_wine() {
-    wineserver -p
+    # Root may write to a read-only file; the server, which opens the files, gives that right up.
+    local as_user=(setpriv --bounding-set=-dac_override --inh-caps=-dac_override)
+    "${as_user[@]}" true 2>/dev/null || as_user=()
+    "${as_user[@]}" wineserver -p
     wine cmd /c exit </dev/null >/dev/null 2>&1 || true
 }
 

@@ -1,12 +1,9 @@
 #!/usr/bin/env bash
-# Sets up what is missing, builds, and runs every test under Wine on a virtual display.
+# Sets up what is missing, builds, and runs every test under Wine on a virtual
+# display. Arguments go to ctest.
 set -euo pipefail
 source "$(dirname "$0")/common.sh"
 
 halvenor_build
-halvenor_wine_env
-trap 'halvenor_stop_wine; halvenor_stop_display' EXIT
-halvenor_start_display
-halvenor_start_wine
-cd "$BUILD_DIR"
-ctest --output-on-failure --timeout 120 "$@"
+exec bash "$HALVENOR_ROOT/scripts/i386.sh" bash "$HALVENOR_ROOT/scripts/headless.sh" \
+    ctest --test-dir "$BUILD_DIR" --output-on-failure --no-tests=error --timeout 300 "$@"
