@@ -1,5 +1,6 @@
 #pragma once
 // Components: objects with a name, a tag and an owner that frees them.
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,7 @@ struct TRect {
     int Bottom = 0;
     int Width() const { return Right - Left; }
     int Height() const { return Bottom - Top; }
+    bool Contains(TPoint P) const { return P.X >= Left && P.X < Right && P.Y >= Top && P.Y < Bottom; }
     bool IsEmpty() const { return Right <= Left || Bottom <= Top; }
     friend bool operator==(const TRect&, const TRect&) = default;
 };
@@ -29,6 +31,19 @@ inline TRect Bounds(int Left, int Top, int Width, int Height) {
 }
 
 enum TOperation { opInsert, opRemove };
+
+enum TAlignment { taLeftJustify, taRightJustify, taCenter };
+
+class TComponent;
+using TNotifyEvent = std::function<void(TComponent* Sender)>;
+
+// A key with the modifiers held; key 0 is no shortcut.
+enum TShiftState : unsigned { ssShift = 1, ssCtrl = 2, ssAlt = 4 };
+struct TShortCut {
+    unsigned Key = 0;
+    unsigned Shift = 0;
+    friend bool operator==(const TShortCut&, const TShortCut&) = default;
+};
 
 // A component belongs to its owner, which frees it, and the components it owns
 // before it, in reverse order of creation. A component freed by someone else
@@ -62,6 +77,11 @@ public:
 protected:
     // Told when a component joins (opInsert) or leaves (opRemove) this owner.
     virtual void Notification(TComponent* AComponent, TOperation Operation);
+    // Runs the event's handler, if it has one, with this component as the sender.
+    void Fire(const TNotifyEvent& Event) {
+        if (Event)
+            Event(this);
+    }
     // Derived destructors call this first, so that what they tear down knows.
     void BeginDestroy() { FDestroying = true; }
 

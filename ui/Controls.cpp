@@ -1,23 +1,13 @@
 #include "ui/Controls.h"
 
+#include <windowsx.h>
+
 #include <algorithm>
+#include <utility>
 
+#include "ui/Dialogs.h"
+#include "ui/Menus.h"
 #include "ui/SysUtils.h"
-
-std::function<void(std::exception_ptr)> WindowProcErrorReport = [](std::exception_ptr E) {
-    MessageBoxA(nullptr, ExceptionText(E).c_str(), "Error", MB_OK | MB_ICONERROR | MB_TASKMODAL);
-};
-
-std::string ExceptionText(std::exception_ptr E) {
-    try {
-        if (E)
-            std::rethrow_exception(E);
-    } catch (const std::exception& e) {
-        return e.what();
-    } catch (...) {
-    }
-    return "Unknown error";
-}
 
 static std::string NoParentMessage(const std::string& Name) {
     return "Control '" + Name + "' has no parent window";
@@ -96,8 +86,7 @@ void TControl::BoundsChanged(const TRect& OldBounds) {
 }
 
 void TControl::Resize() {
-    if (OnResize)
-        OnResize(this);
+    Fire(OnResize);
 }
 
 void TControl::SetVisible(bool Value) {
@@ -129,6 +118,15 @@ void TControl::SetColor(TColor Value) {
         return;
     FColor = Value;
     ColorChanged();
+}
+
+TColor TControl::PaintColor() const {
+    if (FColor != clBtnFace || Tag == SkinExemptTag)
+        return FColor;
+    const TControl* top = this;
+    while (top->FParent)
+        top = top->FParent;
+    return top->FaceColor();
 }
 
 void TControl::ColorChanged() {
@@ -194,12 +192,15 @@ void TControl::ParentFontChanged() {
     FontChanged();
 }
 
-void TControl::SetEnabled(bool Value) {
-    if (FEnabled == Value)
-        return;
-    FEnabled = Value;
-    EnabledChanged();
-    Invalidate();
+std::string TControl::ShortHint() const {
+    std::string hint;
+    bool shown = false;
+    for (const TControl* c = this; c; c = c->FParent) {
+        if (hint.empty())
+            hint = c->OwnHint();
+        shown = shown || c->ShowHint;
+    }
+    return shown ? hint.substr(0, hint.find('|')) : std::string();
 }
 
 void TControl::Invalidate() {
@@ -228,6 +229,7 @@ TWinControl::~TWinControl() {
     BeginDestroy();
     // The platform's way: what is still on this control goes with it, newest first.
     FTabList.clear();
+    FHot = FPressed = nullptr;
     while (!FControls.empty()) {
         TControl* c = FControls.back();
         FControls.pop_back();
@@ -235,8 +237,10 @@ TWinControl::~TWinControl() {
         delete c;
     }
     if (FHandle) {
-        // The rest of the object is gone: its messages go to the default procedure.
+        // The rest of the object is gone: its messages go to the class's own
+        // procedure, which for a system class has things to free.
         HWND h = FHandle;
+        SetWindowLongPtrA(h, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(FDefWndProc));
         SetWindowLongPtrA(h, GWLP_USERDATA, 0);
         FHandle = nullptr;
         DestroyWindow(h);
@@ -249,6 +253,13 @@ TControl* TWinControl::Controls(int Index) const {
     if (Index < 0 || Index >= ControlCount())
         throw std::out_of_range("Control index out of bounds (" + std::to_string(Index) + ")");
     return FControls[Index];
+}
+
+TControl* TWinControl::ControlAtPos(TPoint Pos) {
+    for (auto it = FControls.rbegin(); it != FControls.rend(); ++it)
+        if (dynamic_cast<TGraphicControl*>(*it) && (*it)->Visible() && (*it)->BoundsRect().Contains(Pos))
+            return *it;
+    return this;
 }
 
 HWND TWinControl::Handle() {
@@ -311,6 +322,9 @@ void TWinControl::CreateHandle() {
         if (!RegisterClassExA(&wc) && GetLastError() != ERROR_CLASS_ALREADY_EXISTS)
             throw Exception("Unable to register the window class " + p.WinClassName);
     }
+    // Tab goes on into the controls of a container.
+    if (!systemProc)
+        p.ExStyle |= WS_EX_CONTROLPARENT;
     // Messages of the window's creation already go to the system procedure.
     FDefWndProc = systemProc ? systemProc : DefWindowProcA;
     HWND h = CreateWindowExA(p.ExStyle, p.WinClassName.c_str(), p.Caption.c_str(), p.Style, p.X,
@@ -318,8 +332,6 @@ void TWinControl::CreateHandle() {
     if (!h || !FHandle)
         throw Exception("Unable to create the window of control '" + Name + "'");
     SendMessageA(h, WM_SETFONT, reinterpret_cast<WPARAM>(FontHandle(Font())), FALSE);
-    if (!Enabled())
-        EnableWindow(h, FALSE);
     UpdateBoundsFromWindow();
     for (TControl* c : FControls)
         if (auto w = dynamic_cast<TWinControl*>(c))
@@ -355,14 +367,7 @@ LRESULT CALLBACK TWinControl::StdWndProc(HWND Wnd, UINT Msg, WPARAM WParam, LPAR
     if (!self)
         return DefWindowProcA(Wnd, Msg, WParam, LParam);
     LRESULT result = 0;
-    try {
-        result = self->WndProc(Msg, WParam, LParam);
-    } catch (...) {
-        try {
-            WindowProcErrorReport(std::current_exception());
-        } catch (...) {
-        }
-    }
+    RunReporting([&] { result = self->WndProc(Msg, WParam, LParam); });
     if (Msg == WM_NCDESTROY) {
         SetWindowLongPtrA(Wnd, GWLP_USERDATA, 0);
         self->FreeDeviceContexts();
@@ -407,34 +412,30 @@ LRESULT TWinControl::WndProc(UINT Msg, WPARAM WParam, LPARAM LParam) {
         UpdateBoundsFromWindow();
         return r;
     }
-    case WM_COMMAND:
-    case WM_HSCROLL:
-    case WM_VSCROLL:
-    case WM_CTLCOLORSTATIC:
-    case WM_CTLCOLOREDIT:
-    case WM_CTLCOLORLISTBOX:
-    case WM_CTLCOLORBTN:
-        if (LParam) {
-            LRESULT r = 0;
-            TWinControl* child = FindControl(reinterpret_cast<HWND>(LParam));
-            if (child && child != this && child->ChildNotify(Msg, WParam, LParam, r))
-                return r;
+    case WM_MOUSEMOVE:
+    case WM_MOUSELEAVE:
+    case WM_LBUTTONDOWN:
+    case WM_LBUTTONDBLCLK:
+    case WM_LBUTTONUP:
+    case WM_CAPTURECHANGED:
+        if (ownPainting) {
+            RouteMouse(Msg, LParam);
+            return 0;
         }
         break;
-    case WM_NOTIFY: {
-        LRESULT r = 0;
-        TWinControl* child = FindControl(reinterpret_cast<NMHDR*>(LParam)->hwndFrom);
-        if (child && child != this && child->ChildNotify(Msg, WParam, LParam, r))
-            return r;
+    case WM_CONTEXTMENU:
+        // Left to the default procedure, the message goes on to the parent.
+        if (OpenPopupMenu(LParam))
+            return 0;
         break;
-    }
-    case WM_DRAWITEM:
-    case WM_MEASUREITEM: {
-        // A combo box asks for its item height before its window exists for us.
-        HWND item = Msg == WM_DRAWITEM ? reinterpret_cast<DRAWITEMSTRUCT*>(LParam)->hwndItem
-                                       : GetDlgItem(FHandle, static_cast<int>(WParam));
+    case WM_COMMAND:
+    case WM_CTLCOLORSTATIC:
+    case WM_CTLCOLOREDIT:
+    case WM_CTLCOLORBTN:
+    case WM_DRAWITEM: {
+        TWinControl* child = FindControl(Msg == WM_DRAWITEM ? reinterpret_cast<DRAWITEMSTRUCT*>(LParam)->hwndItem
+                                                            : reinterpret_cast<HWND>(LParam));
         LRESULT r = 0;
-        TWinControl* child = item ? FindControl(item) : nullptr;
         if (child && child != this && child->ChildNotify(Msg, WParam, LParam, r))
             return r;
         break;
@@ -443,12 +444,76 @@ LRESULT TWinControl::WndProc(UINT Msg, WPARAM WParam, LPARAM LParam) {
     return DefaultHandler(Msg, WParam, LParam);
 }
 
-bool TWinControl::ChildNotify(UINT, WPARAM, LPARAM, LRESULT&) {
-    return false;
+bool TWinControl::ChildNotify(UINT Msg, WPARAM WParam, LPARAM, LRESULT& Result) {
+    if (Msg != WM_CTLCOLORSTATIC && Msg != WM_CTLCOLOREDIT && Msg != WM_CTLCOLORBTN)
+        return false;
+    HDC dc = reinterpret_cast<HDC>(WParam);
+    SetTextColor(dc, ColorToRGB(Font().Color));
+    SetBkColor(dc, ColorToRGB(PaintColor()));
+    Result = reinterpret_cast<LRESULT>(BrushHandle(PaintColor()));
+    return true;
+}
+
+// Graphic controls have no window, so their mouse messages arrive here.
+void TWinControl::RouteMouse(UINT Msg, LPARAM LParam) {
+    if (Msg == WM_MOUSELEAVE)
+        return SetMouseState(nullptr, FPressed);
+    if (Msg == WM_CAPTURECHANGED)
+        return SetMouseState(FHot, nullptr);
+    auto* under = dynamic_cast<TGraphicControl*>(ControlAtPos(Point(GET_X_LPARAM(LParam), GET_Y_LPARAM(LParam))));
+    if (Msg == WM_MOUSEMOVE) {
+        SetMouseState(under, FPressed);
+        if (under) {
+            TRACKMOUSEEVENT leave{sizeof(leave), TME_LEAVE, FHandle, 0};
+            TrackMouseEvent(&leave);
+        }
+    } else if (Msg == WM_LBUTTONUP) {
+        TGraphicControl* pressed = FPressed;
+        if (!pressed)
+            return;
+        // Not hot either: the click may open a dialog or hide the window.
+        SetMouseState(nullptr, nullptr);
+        ReleaseCapture();
+        if (pressed == under)
+            pressed->Click();
+    } else if (under) {
+        SetCapture(FHandle);
+        SetMouseState(under, under);
+    }
+}
+
+void TWinControl::SetMouseState(TGraphicControl* Hot, TGraphicControl* Pressed) {
+    if (Hot == FHot && Pressed == FPressed)
+        return;
+    for (TGraphicControl* c : {std::exchange(FHot, Hot), std::exchange(FPressed, Pressed), Hot, Pressed})
+        if (c)
+            c->MouseStateChanged();
+}
+
+bool TWinControl::OpenPopupMenu(LPARAM ScreenPos) {
+    POINT screen{GET_X_LPARAM(ScreenPos), GET_Y_LPARAM(ScreenPos)};
+    TPopupMenu* menu = nullptr;
+    if (ScreenPos == -1) {  // by the keyboard
+        screen = {0, 0};
+        ClientToScreen(FHandle, &screen);
+    } else {
+        POINT client = screen;
+        ScreenToClient(FHandle, &client);
+        TPoint pos = Point(client.x, client.y);
+        if (!Parent() && !ClientRect().Contains(pos))
+            return false;  // the title bar has the system menu
+        menu = ControlAtPos(pos)->PopupMenu;
+    }
+    if (!menu)
+        menu = PopupMenu;
+    if (menu)
+        menu->Popup(GetAncestor(FHandle, GA_ROOT), screen.x, screen.y);
+    return menu != nullptr;
 }
 
 TWinControl* TWinControl::FindControl(HWND Wnd) {
-    if (!Wnd)
+    // Another program's window may have a procedure at the same address.
+    if (!Wnd || GetWindowThreadProcessId(Wnd, nullptr) != GetCurrentThreadId())
         return nullptr;
     // Only windows of our own classes carry the object in their user data; the
     // class's procedure stays ours even when someone subclasses the window.
@@ -460,18 +525,15 @@ TWinControl* TWinControl::FindControl(HWND Wnd) {
 void TWinControl::TextChanged() {
     if (FHandle)
         SetWindowTextA(FHandle, Caption().c_str());
-    TControl::TextChanged();
+    // A system control repaints its new text itself.
+    if (FDefWndProc == DefWindowProcA)
+        TControl::TextChanged();
 }
 
 void TWinControl::FontChanged() {
     if (FHandle)
         SendMessageA(FHandle, WM_SETFONT, reinterpret_cast<WPARAM>(FontHandle(Font())), TRUE);
     TControl::FontChanged();
-}
-
-void TWinControl::EnabledChanged() {
-    if (FHandle)
-        EnableWindow(FHandle, Enabled());
 }
 
 void TWinControl::SetTabStop(bool Value) {
@@ -528,9 +590,7 @@ void TWinControl::PaintHandler(HDC DC) {
 
 void TWinControl::PaintWindow(HDC DC) {
     TRect r = ClientRect();
-    HBRUSH brush = CreateSolidBrush(ColorToRGB(Color()));
-    ::FillRect(DC, reinterpret_cast<RECT*>(&r), brush);
-    DeleteObject(brush);
+    ::FillRect(DC, reinterpret_cast<RECT*>(&r), BrushHandle(PaintColor()));
 }
 
 void TWinControl::PaintControls(HDC DC) {
@@ -596,6 +656,10 @@ void TWinControl::RemoveControl(TControl* AControl) {
         g->FCanvas->FreeHandle();
     if (!dynamic_cast<TWinControl*>(AControl) && AControl->Visible())
         InvalidateRect(AControl->BoundsRect());
+    if (FHot == AControl)
+        FHot = nullptr;
+    if (FPressed == AControl)
+        FPressed = nullptr;
     FControls.erase(it);
     FTabList.erase(std::remove(FTabList.begin(), FTabList.end(), AControl), FTabList.end());
     AControl->FParent = nullptr;
@@ -787,7 +851,7 @@ TCustomControl::~TCustomControl() {
 }
 
 void TCustomControl::Paint() {
-    Canvas().Brush.Color = Color();
+    Canvas().Brush.Color = PaintColor();
     Canvas().FillRect(ClientRect());
 }
 

@@ -3,8 +3,6 @@
 // own their window, and windowless (graphic) controls painted by their parent.
 #include <windows.h>
 
-#include <exception>
-#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -15,15 +13,12 @@
 enum TAlign { alNone, alTop, alBottom, alLeft, alRight, alClient, alCustom };
 
 class TControl;
+class TGraphicControl;
 class TWinControl;
 class TPopupMenu;
 
-// Where an exception that reached a window procedure goes, so that none
-// crosses into user32. By default a message box with its text; the
-// application object installs its error report here, and tests their probe.
-extern std::function<void(std::exception_ptr)> WindowProcErrorReport;
-// The text an error report shows: what() of a standard exception.
-std::string ExceptionText(std::exception_ptr E);
+// A control with this tag keeps its own look in a skinned window.
+constexpr int SkinExemptTag = 9999;
 
 // The canvas of a control. A graphic control draws on its parent's window,
 // the origin moved to the control's top-left corner and clipped to its
@@ -74,7 +69,7 @@ public:
 
     bool Visible() const { return FVisible; }
     void SetVisible(bool Value);
-    void Show() { SetVisible(true); }
+    virtual void Show() { SetVisible(true); }
     void Hide() { SetVisible(false); }
 
     // Docking in the parent's client area; alNone and alCustom stay where they are put.
@@ -84,6 +79,8 @@ public:
     TColor Color() const { return FColor; }
     // Setting a colour of its own ends ParentColor.
     void SetColor(TColor Value);
+    // What Color shows as: a skin stands in for the button face.
+    TColor PaintColor() const;
     // While true the control takes its parent's colour, now and at every change.
     bool ParentColor() const { return FParentColor; }
     void SetParentColor(bool Value);
@@ -102,12 +99,12 @@ public:
     bool ParentFont() const { return FParentFont; }
     void SetParentFont(bool Value);
 
-    bool Enabled() const { return FEnabled; }
-    void SetEnabled(bool Value);
-
     // "short|long": the pop-up hint shows the short part.
     std::string Hint;
+    // Hints pop up over this control and everything inside it.
     bool ShowHint = false;
+    // The control's own short hint, else the nearest parent's; empty while hints are off.
+    std::string ShortHint() const;
     // Opened by a right click on the control or a control inside it that has none.
     TPopupMenu* PopupMenu = nullptr;
 
@@ -115,7 +112,7 @@ public:
     virtual void Invalidate();
 
     // Raised by the default Resize.
-    std::function<void(TControl* Sender)> OnResize;
+    TNotifyEvent OnResize;
 
 protected:
     // Called at every change of position or size.
@@ -126,7 +123,9 @@ protected:
     virtual void TextChanged();
     virtual void FontChanged();
     virtual void ColorChanged();
-    virtual void EnabledChanged() {}
+    virtual const std::string& OwnHint() const { return Hint; }
+    // Asked of the top-level control: the colour that the button face shows as.
+    virtual TColor FaceColor() const { return clBtnFace; }
     // The parent's colour or font changed; the control follows where it takes them.
     void ParentColorChanged();
     void ParentFontChanged();
@@ -145,7 +144,6 @@ private:
     int FWidth = 0;
     int FHeight = 0;
     bool FVisible = true;
-    bool FEnabled = true;
     bool FParentColor = false;
     bool FParentFont = true;
     TAlign FAlign = alNone;
@@ -189,6 +187,8 @@ public:
     int ControlCount() const { return static_cast<int>(FControls.size()); }
     // In the order they were given this parent; out of range throws std::out_of_range.
     TControl* Controls(int Index) const;
+    // The topmost visible graphic control at a point of the client area, or else this control.
+    TControl* ControlAtPos(TPoint Pos);
 
     void SetParent(TWinControl* AParent) override;
     void SetBounds(int ALeft, int ATop, int AWidth, int AHeight) override;
@@ -201,9 +201,6 @@ public:
     void Realign();
     void DisableAlign() { ++FAlignLevel; }
     void EnableAlign();
-
-    // Sends a message straight to the object's window procedure.
-    LRESULT Perform(UINT Msg, WPARAM WParam, LPARAM LParam) { return WndProc(Msg, WParam, LParam); }
 
     // The object behind one of our windows, or nullptr.
     static TWinControl* FindControl(HWND Wnd);
@@ -237,12 +234,11 @@ protected:
     // Repaints part of the client area, for the graphic controls on it.
     void InvalidateRect(const TRect& Rect);
     // A message that the parent received about this child (WM_COMMAND,
-    // WM_NOTIFY, WM_CTLCOLOR..., WM_DRAWITEM, WM_MEASUREITEM, scrolling), handed
-    // to the child's object. Return true with Result set to answer it.
+    // WM_CTLCOLOR..., WM_DRAWITEM), handed to the child's object. Return true
+    // with Result set to answer it. The default answers with the control's colours.
     virtual bool ChildNotify(UINT Msg, WPARAM WParam, LPARAM LParam, LRESULT& Result);
     void TextChanged() override;
     void FontChanged() override;
-    void EnabledChanged() override;
     // Gives back the contexts that canvases on this window hold, before it goes.
     virtual void FreeDeviceContexts();
 
@@ -256,6 +252,12 @@ private:
     void InsertControl(TControl* AControl);
     void RemoveControl(TControl* AControl);
     void UpdateBoundsFromWindow();
+    void RouteMouse(UINT Msg, LPARAM LParam);
+    void SetMouseState(TGraphicControl* Hot, TGraphicControl* Pressed);
+    bool OpenPopupMenu(LPARAM ScreenPos);
+    // The graphic controls under the mouse and holding the left button.
+    TGraphicControl* FHot = nullptr;
+    TGraphicControl* FPressed = nullptr;
     HWND FHandle = nullptr;
     std::vector<TControl*> FControls;
     int FAlignLevel = 0;
@@ -275,8 +277,13 @@ public:
     // Drawing without a parent raises EInvalidOperation
     // "Control '<Name>' has no parent window".
     TCanvas& Canvas() { return *FCanvas; }
+    // The left button went down and up again on the control.
+    virtual void Click() {}
 
 protected:
+    bool MouseInside() const { return Parent() && Parent()->FHot == this; }
+    bool MousePressed() const { return Parent() && Parent()->FPressed == this; }
+    virtual void MouseStateChanged() {}
     // Called when the control's area is repainted; the canvas draws on the paint context.
     virtual void Paint() {}
     void BoundsChanged(const TRect& OldBounds) override;

@@ -1,5 +1,13 @@
 #include "ui/ExtCtrls.h"
 
+#include <map>
+#include <set>
+
+#include "ui/Dialogs.h"
+#include "ui/SysUtils.h"
+
+// TPanel
+
 TPanel::TPanel(TComponent* AOwner) : TCustomControl(AOwner) {
     SetColor(clBtnFace);
 }
@@ -29,19 +37,61 @@ void TPanel::AdjustClientRect(TRect& Rect) {
 }
 
 void TPanel::Paint() {
-    TCanvas& c = Canvas();
+    TCustomControl::Paint();
     TRect r = ClientRect();
-    if (FBevelOuter != bvNone && r.Width() > 0 && r.Height() > 0) {
-        TColor topLeft = FBevelOuter == bvRaised ? clBtnHighlight : clBtnShadow;
-        TColor bottomRight = FBevelOuter == bvRaised ? clBtnShadow : clBtnHighlight;
-        c.Brush.Color = topLeft;
-        c.FillRect(Rect(r.Left, r.Top, r.Right, r.Top + 1));
-        c.FillRect(Rect(r.Left, r.Top, r.Left + 1, r.Bottom));
-        c.Brush.Color = bottomRight;
-        c.FillRect(Rect(r.Left, r.Bottom - 1, r.Right, r.Bottom));
-        c.FillRect(Rect(r.Right - 1, r.Top, r.Right, r.Bottom));
-        r = Rect(r.Left + 1, r.Top + 1, r.Right - 1, r.Bottom - 1);
+    if (FBevelOuter == bvRaised)
+        Canvas().Frame3D(r, clBtnHighlight, clBtnShadow);
+    else if (FBevelOuter == bvLowered)
+        Canvas().Frame3D(r, clBtnShadow, clBtnHighlight);
+    AdjustClientRect(r);
+    Canvas().TextRect(r, Caption(), Font(), TextAlignFlag(Alignment) | DT_VCENTER | DT_SINGLELINE);
+}
+
+// TTimer
+
+// Thread timers: a timer needs no window, so it runs before its form has one.
+static std::map<UINT_PTR, TTimer*> RunningTimers;
+
+TTimer::TTimer(TComponent* AOwner) : TComponent(AOwner) {
+    SetEnabled(true);
+}
+
+TTimer::~TTimer() {
+    SetEnabled(false);
+}
+
+void TTimer::SetEnabled(bool Value) {
+    if (Value == Enabled())
+        return;
+    if (Value) {
+        FId = SetTimer(nullptr, 0, FInterval, Tick);
+        if (!FId)
+            throw Exception("Not enough timers available");
+        RunningTimers[FId] = this;
+    } else {
+        KillTimer(nullptr, FId);
+        RunningTimers.erase(FId);
+        FId = 0;
     }
-    c.Brush.Color = Color();
-    c.FillRect(r);
+}
+
+void TTimer::SetInterval(unsigned Value) {
+    FInterval = Value;
+    if (Enabled()) {
+        SetEnabled(false);
+        SetEnabled(true);
+    }
+}
+
+void CALLBACK TTimer::Tick(HWND, UINT, UINT_PTR Id, DWORD) {
+    auto it = RunningTimers.find(Id);
+    if (it == RunningTimers.end())
+        return;
+    TTimer* timer = it->second;
+    // Kept outside the timer, which its handler may free.
+    static std::set<const TTimer*> ticking;
+    if ((timer->Owner() && timer->Owner()->Destroying()) || !ticking.insert(timer).second)
+        return;
+    RunReporting([timer] { timer->Fire(timer->OnTimer); });
+    ticking.erase(timer);
 }

@@ -1,10 +1,9 @@
 #include "ui/Graphics.h"
 
-#include <map>
-#include <tuple>
-
 #include <algorithm>
+#include <map>
 #include <string>
+#include <tuple>
 
 #include "ui/SysUtils.h"
 
@@ -67,7 +66,7 @@ void TCanvas::CreateHandle() {
     throw EInvalidOperation("Canvas does not allow drawing");
 }
 
-void TCanvas::SelectPen() {
+void TCanvas::UsePen() {
     if (!FPen || FPenColor != Pen.Color) {
         HPEN pen = CreatePen(PS_SOLID, 0, ColorToRGB(Pen.Color));
         HGDIOBJ old = SelectObject(FHandle, pen);
@@ -82,7 +81,7 @@ void TCanvas::SelectPen() {
     }
 }
 
-void TCanvas::SelectBrush() {
+void TCanvas::UseBrush() {
     if (!FBrush || FBrushColor != Brush.Color) {
         HBRUSH brush = CreateSolidBrush(ColorToRGB(Brush.Color));
         HGDIOBJ old = SelectObject(FHandle, brush);
@@ -118,16 +117,37 @@ TRect TCanvas::ClipRect() {
 
 void TCanvas::FillRect(const TRect& Rect) {
     TOperation op(*this);
-    SelectBrush();
+    UseBrush();
     ::FillRect(op.DC, reinterpret_cast<const RECT*>(&Rect), FBrush);
+}
+
+void TCanvas::Frame3D(const TRect& R, TColor TopLeft, TColor BottomRight) {
+    TOperation op(*this);
+    if (R.IsEmpty())
+        return;
+    auto edge = [&](RECT Edge, TColor Color) { ::FillRect(op.DC, &Edge, BrushHandle(Color)); };
+    edge({R.Left, R.Top, R.Right, R.Top + 1}, TopLeft);
+    edge({R.Left, R.Top, R.Left + 1, R.Bottom}, TopLeft);
+    edge({R.Left, R.Bottom - 1, R.Right, R.Bottom}, BottomRight);
+    edge({R.Right - 1, R.Top, R.Right, R.Bottom}, BottomRight);
+}
+
+void TCanvas::TextRect(TRect Rect, const std::string& Text, const TFont& Font, UINT Format) {
+    TOperation op(*this);
+    int saved = SaveDC(op.DC);
+    SelectObject(op.DC, FontHandle(Font));
+    SetTextColor(op.DC, ColorToRGB(Font.Color));
+    SetBkMode(op.DC, TRANSPARENT);
+    DrawTextA(op.DC, Text.c_str(), -1, reinterpret_cast<RECT*>(&Rect), Format);
+    RestoreDC(op.DC, saved);
 }
 
 void TCanvas::Polygon(const TPoint* Points, int Count) {
     TOperation op(*this);
     if (Count < 2)
         return;
-    SelectPen();
-    SelectBrush();
+    UsePen();
+    UseBrush();
     ::Polygon(op.DC, reinterpret_cast<const POINT*>(Points), Count);
 }
 
@@ -221,4 +241,30 @@ HFONT FontHandle(const TFont& Font) {
         font = static_cast<HFONT>(GetStockObject(DEFAULT_GUI_FONT));
     fonts.emplace(std::move(key), font);
     return font;
+}
+
+HBRUSH BrushHandle(TColor Color) {
+    // By RGB value, so a system colour that changes gets a new brush.
+    static std::map<COLORREF, HBRUSH> brushes;
+    COLORREF rgb = ColorToRGB(Color);
+    HBRUSH& brush = brushes[rgb];
+    if (!brush)
+        brush = CreateSolidBrush(rgb);
+    return brush;
+}
+
+TPoint TextExtent(const std::string& Text, const TFont& Font) {
+    if (Text.empty())
+        return {};
+    HDC dc = GetDC(nullptr);
+    HGDIOBJ old = SelectObject(dc, FontHandle(Font));
+    RECT r{};
+    DrawTextA(dc, Text.c_str(), -1, &r, DT_CALCRECT);
+    SelectObject(dc, old);
+    ReleaseDC(nullptr, dc);
+    return Point(r.right, r.bottom);
+}
+
+UINT TextAlignFlag(TAlignment Alignment) {
+    return Alignment == taCenter ? DT_CENTER : Alignment == taRightJustify ? DT_RIGHT : DT_LEFT;
 }

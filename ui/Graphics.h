@@ -34,6 +34,7 @@ constexpr TColor clSystemColor = 0xFF000000;
 constexpr TColor clBtnFace = clSystemColor | COLOR_BTNFACE;
 constexpr TColor clBtnHighlight = clSystemColor | COLOR_BTNHIGHLIGHT;
 constexpr TColor clBtnShadow = clSystemColor | COLOR_BTNSHADOW;
+constexpr TColor clMenu = clSystemColor | COLOR_MENU;
 constexpr TColor clWindow = clSystemColor | COLOR_WINDOW;
 constexpr TColor clWindowText = clSystemColor | COLOR_WINDOWTEXT;
 
@@ -53,13 +54,18 @@ struct TFont {
     TColor Color = clWindowText;
 
     // Points at 96 pixels per inch.
-    int Size() const { return -Height * 72 / 96; }
-    void SetSize(int Points) { Height = -MulDiv(Points, 96, 72); }
+    int Size() const { return MulDiv(-Height, 72, 96); }
     friend bool operator==(const TFont&, const TFont&) = default;
 };
 
-// Shared and kept for the life of the program; never delete it.
+// Shared and kept for the life of the program; never delete them.
 HFONT FontHandle(const TFont& Font);
+HBRUSH BrushHandle(TColor Color);
+
+// The size of the text in that font; a line end starts a new line.
+TPoint TextExtent(const std::string& Text, const TFont& Font);
+// DT_LEFT, DT_RIGHT or DT_CENTER.
+UINT TextAlignFlag(TAlignment Alignment);
 
 struct TPen {
     TColor Color = clBlack;
@@ -98,6 +104,10 @@ public:
     TRect ClipRect();
     // Fills with the brush; right and bottom edges excluded.
     void FillRect(const TRect& Rect);
+    // A one-pixel bevel just inside the rectangle.
+    void Frame3D(const TRect& Rect, TColor TopLeft, TColor BottomRight);
+    // On a transparent background; Format holds DT_ flags.
+    void TextRect(TRect Rect, const std::string& Text, const TFont& Font, UINT Format);
     // Outlined with the pen and filled with the brush by the alternate rule,
     // closed from the last point back to the first. Fewer than two points draw nothing.
     void Polygon(const TPoint* Points, int Count);
@@ -127,8 +137,8 @@ private:
     int FOperationDepth = 0;
     bool FOperationMadeHandle = false;
 
-    void SelectPen();
-    void SelectBrush();
+    void UsePen();
+    void UseBrush();
     void DeselectObjects();
 };
 

@@ -3,13 +3,14 @@
 // the file; nothing is cached here.
 
 #include <cstdint>
-#include <stdexcept>
 #include <string>
 
+#include "ui/SysUtils.h"
+
 // Raised when a key cannot be written; the message names the file.
-class EIniFileException : public std::runtime_error {
+class EIniFileException : public Exception {
 public:
-    using std::runtime_error::runtime_error;
+    using Exception::Exception;
 };
 
 class TIniFile {

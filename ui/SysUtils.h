@@ -1,13 +1,11 @@
 #pragma once
-// The class library's own error types. Everything it raises derives from
-// Exception, so a window procedure or the error report can show Message().
+// The class library's own error types, and the program's path.
 #include <stdexcept>
 #include <string>
 
 class Exception : public std::runtime_error {
 public:
     explicit Exception(const std::string& Msg) : std::runtime_error(Msg) {}
-    std::string Message() const { return what(); }
 };
 
 // An operation that the object's current state does not allow, such as
@@ -16,3 +14,6 @@ class EInvalidOperation : public Exception {
 public:
     using Exception::Exception;
 };
+
+// The full path of the running executable.
+std::string ExecutablePath();

@@ -6,23 +6,11 @@
 #include <string>
 
 #include "graph/JxGrCont.h"
+#include "tests/support/Gui.h"
 #include "ui/ExtCtrls.h"
 #include "ui/SysUtils.h"
 
 namespace {
-
-// A real top-level window to hold the graph's panel.
-class TTestWindow : public TWinControl {
-public:
-    TTestWindow() : TWinControl(nullptr) { SetBounds(40, 40, 560, 200); }
-
-protected:
-    void CreateParams(TCreateParams& Params) override {
-        TWinControl::CreateParams(Params);
-        Params.WinClassName = "HalvenorGraphTestWindow";
-        Params.Style = WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN | (Visible() ? WS_VISIBLE : 0);
-    }
-};
 
 // Counts the resize notifications that reach it.
 class TCountingPlot : public TJxRateplot {
@@ -36,14 +24,6 @@ protected:
         TJxRateplot::Resize();
     }
 };
-
-void Pump() {
-    MSG m;
-    while (PeekMessageA(&m, nullptr, 0, 0, PM_REMOVE)) {
-        TranslateMessage(&m);
-        DispatchMessageA(&m);
-    }
-}
 
 const COLORREF PanelColour = clLime;
 const COLORREF Blue = 0xFF0000, White = 0xFFFFFF;
@@ -72,12 +52,7 @@ protected:
         return g;
     }
     // A pixel of the panel's surface, in the graph's coordinates.
-    COLORREF At(const TControl* G, int X, int Y) {
-        HDC dc = GetDC(Panel->Handle());
-        COLORREF c = GetPixel(dc, G->Left() + X, G->Top() + Y);
-        ReleaseDC(Panel->Handle(), dc);
-        return c;
-    }
+    COLORREF At(const TControl* G, int X, int Y) { return PixelOf(Panel->Handle(), G->Left() + X, G->Top() + Y); }
     COLORREF At(int X, int Y) { return At(Graph, X, Y); }
     // Rows From..To of a column all have colour C.
     void ExpectColumn(const TControl* G, int X, int From, int To, COLORREF C) {
@@ -88,14 +63,7 @@ protected:
     }
     void ExpectColumn(int X, int From, int To, COLORREF C) { ExpectColumn(Graph, X, From, To, C); }
     // Paints over the panel behind the library's back, so only a new drawing brings the graph back.
-    void Scribble(COLORREF C) {
-        HDC dc = GetDC(Panel->Handle());
-        HBRUSH b = CreateSolidBrush(C);
-        RECT r{0, 0, Panel->Width(), Panel->Height()};
-        FillRect(dc, &r, b);
-        DeleteObject(b);
-        ReleaseDC(Panel->Handle(), dc);
-    }
+    void Scribble(COLORREF C) { ::Scribble(Panel->Handle(), C); }
 
     std::unique_ptr<TTestWindow> Window;
     TPanel* Panel = nullptr;
@@ -310,7 +278,7 @@ TEST_F(AGraph, MovingWithoutResizingReachesResizeAndRedraws) {
     Graph->AddValue(30);
     int resizes = Graph->Resizes;
     bool raised = false;
-    Graph->OnResize = [&](TControl*) { raised = true; };
+    Graph->OnResize = [&](TComponent*) { raised = true; };
     Scribble(PanelColour);
     Graph->SetLeft(25);
     EXPECT_EQ(Graph->Resizes, resizes + 1);

@@ -1,5 +1,6 @@
 #include "settings/VyCommon.h"
 
+#include "tests/support/Files.h"
 #include "ui/IniFiles.h"
 
 #include <windows.h>
@@ -16,48 +17,6 @@
 #include <vector>
 
 namespace {
-
-void RemoveTree(const std::string &Folder)
-{
-    WIN32_FIND_DATAA Found;
-    HANDLE Search = FindFirstFileA((Folder + "*").c_str(), &Found);
-    if (Search != INVALID_HANDLE_VALUE) {
-        do {
-            const std::string Name = Found.cFileName;
-            if (Name == "." || Name == "..")
-                continue;
-            const std::string Path = Folder + Name;
-            SetFileAttributesA(Path.c_str(), FILE_ATTRIBUTE_NORMAL);
-            if (Found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)
-                RemoveTree(Path + "\\");
-            else
-                DeleteFileA(Path.c_str());
-        } while (FindNextFileA(Search, &Found));
-        FindClose(Search);
-    }
-    SetFileAttributesA(Folder.c_str(), FILE_ATTRIBUTE_NORMAL);
-    RemoveDirectoryA(Folder.c_str());
-}
-
-void WriteBytes(const std::string &Path, const std::string &Bytes)
-{
-    FILE *F = std::fopen(Path.c_str(), "wb");
-    ASSERT_NE(F, nullptr) << Path;
-    std::fwrite(Bytes.data(), 1, Bytes.size(), F);
-    std::fclose(F);
-}
-
-std::string ReadBytes(const std::string &Path)
-{
-    std::string Bytes;
-    if (FILE *F = std::fopen(Path.c_str(), "rb")) {
-        char Buffer[4096];
-        for (std::size_t N; (N = std::fread(Buffer, 1, sizeof Buffer, F)) > 0;)
-            Bytes.append(Buffer, N);
-        std::fclose(F);
-    }
-    return Bytes;
-}
 
 bool Exists(const std::string &Path) { return GetFileAttributesA(Path.c_str()) != INVALID_FILE_ATTRIBUTES; }
 
@@ -102,30 +61,11 @@ class Settings : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        char Temp[MAX_PATH];
-        ASSERT_NE(GetTempPathA(MAX_PATH, Temp), 0u);
-        // Wine reuses process ids, and a crashed run leaves its folder behind.
-        static int Count = 0;
-        for (;;) {
-            const std::string Name = std::string(Temp) + "halvenor-settings-" +
-                                     std::to_string(GetCurrentProcessId()) + "-" + std::to_string(++Count) + "\\";
-            if (CreateDirectoryA(Name.c_str(), nullptr)) {
-                Folder = Name;
-                break;
-            }
-            ASSERT_EQ(GetLastError(), static_cast<DWORD>(ERROR_ALREADY_EXISTS)) << Name;
-        }
         IniPath = Folder + "Sorv.ini";
         SavedName = OptionsFileName;
         OptionsFileName = [this] { return IniPath; };
     }
-    void TearDown() override
-    {
-        if (SavedName)
-            OptionsFileName = SavedName;
-        if (!Folder.empty())
-            RemoveTree(Folder);
-    }
+    void TearDown() override { OptionsFileName = SavedName; }
 
     // Save must fail with the INI error naming the file.
     void ExpectWriteError(const TOptions &O)
@@ -138,7 +78,8 @@ protected:
         }
     }
 
-    std::string Folder;
+    TTempFolder Temp;
+    const std::string Folder = Temp.Path;
     std::string IniPath;
     std::function<std::string()> SavedName;
 };
@@ -369,8 +310,6 @@ TEST_F(Settings, SaveIntoAFolderThatDoesNotExistFails)
     EXPECT_FALSE(Exists(Folder + "missing"));
 }
 
-// As root Wine ignores the read-only flag, so the file is held open without
-// write sharing instead, which stops any writer there and on Windows alike.
 TEST_F(Settings, SaveIntoALockedFileFailsAndLeavesItAlone)
 {
     const std::string Text = "[Other]\r\na=1\r\n[Main]\r\nTop=3\r\nMac=AA\r\n";
@@ -399,7 +338,7 @@ TEST_F(Settings, SaveIntoAReadOnlyFileFailsAndLeavesItAlone)
                                OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
     if (Probe != INVALID_HANDLE_VALUE) {
         CloseHandle(Probe);
-        GTEST_SKIP() << "the read-only flag does not stop writers here (Wine run as root)";
+        GTEST_SKIP() << "the read-only flag does not stop writers here (a wineserver with root's rights)";
     }
     ExpectWriteError(FileDefaults());
     EXPECT_EQ(ReadBytes(IniPath), Text);

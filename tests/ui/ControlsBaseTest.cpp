@@ -2,22 +2,11 @@
 
 #include <windows.h>
 
+#include "tests/support/Gui.h"
 #include "ui/Controls.h"
 #include "ui/ExtCtrls.h"
 
 namespace {
-
-class TTopWindow : public TWinControl {
-public:
-    TTopWindow() : TWinControl(nullptr) { SetBounds(40, 40, 300, 200); }
-
-protected:
-    void CreateParams(TCreateParams& Params) override {
-        TWinControl::CreateParams(Params);
-        Params.WinClassName = "HalvenorBaseTestWindow";
-        Params.Style = WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN;
-    }
-};
 
 // A push button of the system's class under a class name of ours.
 class TSystemButton : public TWinControl {
@@ -44,7 +33,7 @@ protected:
 
 TEST(ControlsBase, FontAndColourComeFromTheParentUntilSetOwn)
 {
-    TTopWindow Top;
+    TTestWindow Top;
     auto* Outer = new TPanel(&Top);
     Outer->SetParent(&Top);
     auto* Inner = new TPanel(&Top);
@@ -71,7 +60,7 @@ TEST(ControlsBase, FontAndColourComeFromTheParentUntilSetOwn)
 
 TEST(ControlsBase, SystemClassUnderOurNameReportsToItsObject)
 {
-    TTopWindow Top;
+    TTestWindow Top;
     auto* Button = new TSystemButton(&Top);
     Button->SetParent(&Top);
     Button->SetBounds(10, 10, 80, 24);
@@ -94,7 +83,7 @@ TEST(ControlsBase, SystemClassUnderOurNameReportsToItsObject)
 
 TEST(ControlsBase, TabOrderFollowsTheWindowsZOrder)
 {
-    TTopWindow Top;
+    TTestWindow Top;
     TSystemButton* Buttons[3];
     for (auto*& B : Buttons) {
         B = new TSystemButton(&Top);

@@ -8,27 +8,12 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/Gui.h"
 #include "ui/Controls.h"
 #include "ui/ExtCtrls.h"
 #include "ui/SysUtils.h"
 
 namespace {
-
-// A real top-level window to put controls in; forms come later.
-class TTestWindow : public TWinControl {
-public:
-    TTestWindow() : TWinControl(nullptr) {
-        Name = "TestWindow";
-        SetBounds(60, 60, 420, 260);
-    }
-
-protected:
-    void CreateParams(TCreateParams& Params) override {
-        TWinControl::CreateParams(Params);
-        Params.WinClassName = "HalvenorUiTestWindow";
-        Params.Style = WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN | (Visible() ? WS_VISIBLE : 0);
-    }
-};
 
 // A graphic control that counts its notifications and paints a colour over
 // far more than its bounds, with one pixel of another colour at its origin.
@@ -58,37 +43,6 @@ protected:
         Canvas().FillRect(Rect(0, 0, 1, 1));
     }
 };
-
-void Pump() {
-    MSG m;
-    while (PeekMessageA(&m, nullptr, 0, 0, PM_REMOVE)) {
-        TranslateMessage(&m);
-        DispatchMessageA(&m);
-    }
-}
-
-COLORREF PixelOf(HWND W, int X, int Y) {
-    HDC dc = GetDC(W);
-    COLORREF c = GetPixel(dc, X, Y);
-    ReleaseDC(W, dc);
-    return c;
-}
-
-// Paints over a window's client area behind the class library's back.
-void Scribble(HWND W, COLORREF C) {
-    HDC dc = GetDC(W);
-    RECT r;
-    GetClientRect(W, &r);
-    HBRUSH b = CreateSolidBrush(C);
-    FillRect(dc, &r, b);
-    DeleteObject(b);
-    ReleaseDC(W, dc);
-}
-
-std::string Str(const TRect& R) {
-    return std::to_string(R.Left) + "," + std::to_string(R.Top) + " " + std::to_string(R.Width()) +
-           "x" + std::to_string(R.Height());
-}
 
 // A white panel without bevel at (10, 10), 300 x 100, in a shown top-level window.
 class OnAPanel : public ::testing::Test {
@@ -138,7 +92,7 @@ TEST(GraphicControl, IsZeroByZeroWhenCreated) {
 TEST(GraphicControl, EveryChangeOfPositionOrSizeReachesResize) {
     TProbe p(nullptr);
     int raised = 0;
-    p.OnResize = [&](TControl* Sender) {
+    p.OnResize = [&](TComponent* Sender) {
         EXPECT_EQ(Sender, &p);
         ++raised;
     };
@@ -269,8 +223,7 @@ TEST_F(OnAPanel, CanvasOutsidePaintingDrawsAtOnceOnTheParent) {
 
 TEST_F(OnAPanel, AnErrorInAPainterGoesToTheReportAndPaintingGoesOn) {
     std::vector<std::string> reported;
-    auto saved = WindowProcErrorReport;
-    WindowProcErrorReport = [&](std::exception_ptr E) { reported.push_back(ExceptionText(E)); };
+    TReplaced report(ErrorReport, [&](const std::string& Text) { reported.push_back(Text); });
     auto* p = new TProbe(Window.get());
     p->SetBounds(20, 30, 40, 25);
     p->SetParent(Panel);
@@ -283,7 +236,6 @@ TEST_F(OnAPanel, AnErrorInAPainterGoesToTheReportAndPaintingGoesOn) {
     Repaint();
     EXPECT_EQ(At(30, 40), clRed);
     EXPECT_EQ(reported.size(), 1u);
-    WindowProcErrorReport = saved;
 }
 
 TEST_F(OnAPanel, PanelFillsTheClientAreaWithAlClientAndFollowsIt) {
@@ -341,13 +293,13 @@ TEST_F(OnAPanel, DockingInsideTheBevel) {
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.Control->Name);
-        EXPECT_EQ(Str(k.Control->BoundsRect()), Str(k.Bounds));
+        EXPECT_EQ(k.Control->BoundsRect(), k.Bounds);
     }
     int clientResizes = client->Resizes;
     top->Hide();
     for (const Case& k : cases) {
         SCOPED_TRACE(k.Control->Name + " after Top hidden");
-        EXPECT_EQ(Str(k.Control->BoundsRect()), Str(k.AfterTopHidden));
+        EXPECT_EQ(k.Control->BoundsRect(), k.AfterTopHidden);
     }
     EXPECT_GT(client->Resizes, clientResizes);
 
@@ -355,21 +307,21 @@ TEST_F(OnAPanel, DockingInsideTheBevel) {
     // placed higher, above, even when added last.
     TProbe* second = make("Second", alTop, Bounds(0, 50, 5, 6));
     top->Show();
-    EXPECT_EQ(Str(top->BoundsRect()), Str(Bounds(1, 1, 298, 20)));
-    EXPECT_EQ(Str(second->BoundsRect()), Str(Bounds(1, 21, 298, 6)));
+    EXPECT_EQ(top->BoundsRect(), Bounds(1, 1, 298, 20));
+    EXPECT_EQ(second->BoundsRect(), Bounds(1, 21, 298, 6));
     TProbe* above = make("Above", alTop, Bounds(0, 0, 5, 4));
-    EXPECT_EQ(Str(above->BoundsRect()), Str(Bounds(1, 1, 298, 4)));
-    EXPECT_EQ(Str(top->BoundsRect()), Str(Bounds(1, 5, 298, 20)));
-    EXPECT_EQ(Str(second->BoundsRect()), Str(Bounds(1, 25, 298, 6)));
-    EXPECT_EQ(Str(client->BoundsRect()), Str(Bounds(31, 31, 228, 58)));
+    EXPECT_EQ(above->BoundsRect(), Bounds(1, 1, 298, 4));
+    EXPECT_EQ(top->BoundsRect(), Bounds(1, 5, 298, 20));
+    EXPECT_EQ(second->BoundsRect(), Bounds(1, 25, 298, 6));
+    EXPECT_EQ(client->BoundsRect(), Bounds(31, 31, 228, 58));
 
     // Held back while disabled, done once at the end.
     Panel->DisableAlign();
     second->SetHeight(16);
     EXPECT_EQ(client->Top(), 31);
     Panel->EnableAlign();
-    EXPECT_EQ(Str(client->BoundsRect()), Str(Bounds(31, 41, 228, 48)));
-    EXPECT_EQ(Str(left->BoundsRect()), Str(Bounds(1, 41, 30, 48)));
+    EXPECT_EQ(client->BoundsRect(), Bounds(31, 41, 228, 48));
+    EXPECT_EQ(left->BoundsRect(), Bounds(1, 41, 30, 48));
 }
 
 TEST_F(OnAPanel, TheObjectOwnsItsWindow) {
@@ -464,7 +416,7 @@ TEST_F(OnAPanel, PanelPaintsItsColourAndBevel) {
         EXPECT_EQ(b.Canvas().Pixels(0, 0), k.TopLeft);
         EXPECT_EQ(b.Canvas().Pixels(299, 99), k.BottomRight);
         docked->Show();
-        EXPECT_EQ(Str(docked->BoundsRect()), Str(k.Docked));
+        EXPECT_EQ(docked->BoundsRect(), k.Docked);
         docked->Hide();
     }
 }

@@ -1,53 +1,21 @@
 #include "ui/IniFiles.h"
 
+#include "tests/support/Files.h"
+
 #include <windows.h>
 
 #include <gtest/gtest.h>
 
 #include <climits>
-#include <cstdio>
 #include <iterator>
 #include <string>
-#include <vector>
 
 namespace {
 
-// A folder of our own under the temp path, with the INI files in it.
 class IniFiles : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        char Temp[MAX_PATH];
-        ASSERT_NE(GetTempPathA(MAX_PATH, Temp), 0u);
-        // Wine reuses process ids, and a crashed run leaves its folder behind.
-        for (int Count = 1;; ++Count) {
-            Folder = std::string(Temp) + "halvenor-ui-" + std::to_string(GetCurrentProcessId()) + "-" +
-                     std::to_string(Count) + "\\";
-            if (CreateDirectoryA(Folder.c_str(), nullptr))
-                break;
-            ASSERT_EQ(GetLastError(), static_cast<DWORD>(ERROR_ALREADY_EXISTS)) << Folder;
-        }
-    }
-    void TearDown() override
-    {
-        for (const std::string &Name : Files)
-            DeleteFileA(Name.c_str());
-        RemoveDirectoryA(Folder.c_str());
-    }
-
-    std::string NewFile(const std::string &Text)
-    {
-        const std::string Name = Folder + std::to_string(Files.size()) + ".ini";
-        Files.push_back(Name);
-        if (FILE *F = std::fopen(Name.c_str(), "wb")) {
-            std::fwrite(Text.data(), 1, Text.size(), F);
-            std::fclose(F);
-        }
-        return Name;
-    }
-
-    std::string Folder;
-    std::vector<std::string> Files;
+    TTempFolder Temp;
+    const std::string Folder = Temp.Path;
 };
 
 // Built by appending: GCC 12 warns falsely (-Wrestrict) on "K" + std::to_string(I).
@@ -98,7 +66,8 @@ TEST_F(IniFiles, ReadIntegerTakesDecimalAndHexOnly)
     std::string Text = "[S]\r\n";
     for (std::size_t I = 0; I < std::size(Cases); ++I)
         Text.append(Key(I)).append("=").append(Cases[I].Text).append("\r\n");
-    TIniFile Ini(NewFile(Text));
+    WriteBytes(Folder + "a.ini", Text);
+    TIniFile Ini(Folder + "a.ini");
     for (std::size_t I = 0; I < std::size(Cases); ++I) {
         SCOPED_TRACE(::testing::Message() << '"' << Cases[I].Text << '"');
         EXPECT_EQ(Ini.ReadInteger("S", Key(I), Default), Cases[I].Expected);

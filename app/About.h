@@ -1,0 +1,24 @@
+#pragma once
+// The about box.
+#include "ui/Buttons.h"
+#include "ui/ExtCtrls.h"
+#include "ui/Forms.h"
+#include "ui/SkinEngine.h"
+
+class TAboutBox : public TForm {
+public:
+    explicit TAboutBox(TComponent* AOwner);
+
+    TPanel* Panel1 = nullptr;
+    TLabel* ProductName = nullptr;
+    TBitBtn* BitBtn1 = nullptr;
+    TLabel* Label1 = nullptr;
+    TLabel* Label2 = nullptr;
+    TsuiSkinEngine* suiSkinEngine1 = nullptr;
+};
+
+// The box while it is shown.
+extern TAboutBox* AboutBox;
+
+// Shows a fresh box modally and frees it.
+void ShowAboutBox();
