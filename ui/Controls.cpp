@@ -387,24 +387,22 @@ struct TPaintScope {
 }  // namespace
 
 LRESULT TWinControl::WndProc(UINT Msg, WPARAM WParam, LPARAM LParam) {
-    // A window of a system class paints itself; ours are painted here.
-    bool ownPainting = FDefWndProc == DefWindowProcA;
     switch (Msg) {
     case WM_PAINT:
-        if (ownPainting) {
+        if (!IsSystemControl()) {
             TPaintScope paint(FHandle);  // EndPaint also when a painter throws
             PaintHandler(paint.DC);
             return 0;
         }
         break;
     case WM_PRINTCLIENT:
-        if (ownPainting) {
+        if (!IsSystemControl()) {
             PaintHandler(reinterpret_cast<HDC>(WParam));
             return 0;
         }
         break;
     case WM_ERASEBKGND:
-        if (ownPainting)
+        if (!IsSystemControl())
             return 1;  // PaintWindow covers the client area
         break;
     case WM_WINDOWPOSCHANGED: {
@@ -418,7 +416,7 @@ LRESULT TWinControl::WndProc(UINT Msg, WPARAM WParam, LPARAM LParam) {
     case WM_LBUTTONDBLCLK:
     case WM_LBUTTONUP:
     case WM_CAPTURECHANGED:
-        if (ownPainting) {
+        if (!IsSystemControl()) {
             RouteMouse(Msg, LParam);
             return 0;
         }
@@ -526,7 +524,7 @@ void TWinControl::TextChanged() {
     if (FHandle)
         SetWindowTextA(FHandle, Caption().c_str());
     // A system control repaints its new text itself.
-    if (FDefWndProc == DefWindowProcA)
+    if (!IsSystemControl())
         TControl::TextChanged();
 }
 

@@ -251,6 +251,8 @@ private:
     static LRESULT CALLBACK StdWndProc(HWND Wnd, UINT Msg, WPARAM WParam, LPARAM LParam);
     void InsertControl(TControl* AControl);
     void RemoveControl(TControl* AControl);
+    // A window of a system class paints itself and handles its own mouse.
+    bool IsSystemControl() const { return FDefWndProc != DefWindowProcA; }
     void UpdateBoundsFromWindow();
     void RouteMouse(UINT Msg, LPARAM LParam);
     void SetMouseState(TGraphicControl* Hot, TGraphicControl* Pressed);

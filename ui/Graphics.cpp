@@ -45,8 +45,6 @@ TCanvas::~TCanvas() {
     DeselectObjects();
     if (FPen)
         DeleteObject(FPen);
-    if (FBrush)
-        DeleteObject(FBrush);
 }
 
 HDC TCanvas::Handle() {
@@ -81,21 +79,6 @@ void TCanvas::UsePen() {
     }
 }
 
-void TCanvas::UseBrush() {
-    if (!FBrush || FBrushColor != Brush.Color) {
-        HBRUSH brush = CreateSolidBrush(ColorToRGB(Brush.Color));
-        HGDIOBJ old = SelectObject(FHandle, brush);
-        if (!FOldBrush)
-            FOldBrush = old;
-        if (FBrush)
-            DeleteObject(FBrush);
-        FBrush = brush;
-        FBrushColor = Brush.Color;
-    } else if (!FOldBrush) {
-        FOldBrush = SelectObject(FHandle, FBrush);
-    }
-}
-
 void TCanvas::DeselectObjects() {
     if (!FHandle)
         return;
@@ -117,8 +100,7 @@ TRect TCanvas::ClipRect() {
 
 void TCanvas::FillRect(const TRect& Rect) {
     TOperation op(*this);
-    UseBrush();
-    ::FillRect(op.DC, reinterpret_cast<const RECT*>(&Rect), FBrush);
+    ::FillRect(op.DC, reinterpret_cast<const RECT*>(&Rect), BrushHandle(Brush.Color));
 }
 
 void TCanvas::Frame3D(const TRect& R, TColor TopLeft, TColor BottomRight) {
@@ -147,7 +129,9 @@ void TCanvas::Polygon(const TPoint* Points, int Count) {
     if (Count < 2)
         return;
     UsePen();
-    UseBrush();
+    HGDIOBJ old = SelectObject(op.DC, BrushHandle(Brush.Color));
+    if (!FOldBrush)
+        FOldBrush = old;
     ::Polygon(op.DC, reinterpret_cast<const POINT*>(Points), Count);
 }
 

@@ -129,16 +129,13 @@ private:
     class TOperation;
     HDC FHandle = nullptr;
     HPEN FPen = nullptr;
-    HBRUSH FBrush = nullptr;
     TColor FPenColor = 0;
-    TColor FBrushColor = 0;
     HGDIOBJ FOldPen = nullptr;
     HGDIOBJ FOldBrush = nullptr;
     int FOperationDepth = 0;
     bool FOperationMadeHandle = false;
 
     void UsePen();
-    void UseBrush();
     void DeselectObjects();
 };
 
