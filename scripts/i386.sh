@@ -12,6 +12,13 @@ fi
 
 qemu=$BUILD_DIR/qemu-i386
 
+# Where this machine gets Debian 12 from: by the lists that apt has fetched or,
+# where they are gone or name another origin, by its sources alone.
+debian_mirror() {
+    local ask=(apt-get indextargets --format '$(REPO_URI)' 'Identifier: Packages' 'Component: main')
+    { "${ask[@]}" 'Label: Debian' 'Codename: bookworm'; "${ask[@]}" --no-release-info 'Release: bookworm'; } | sed -n 1p
+}
+
 # From the backports: under Debian 12's own qemu 7.2 Wine's threads get each
 # other's thread data. Unpacked, not installed, so apt's sources stay untouched.
 fetch_qemu() (
@@ -19,8 +26,9 @@ fetch_qemu() (
     trap 'rm -rf "$work"' EXIT
     cd "$work"
     mkdir -p lists/partial cache
-    echo "deb [signed-by=/usr/share/keyrings/debian-archive-keyring.gpg]" \
-         "http://deb.debian.org/debian bookworm-backports main" >sources.list
+    mirror=$(debian_mirror)
+    [ -n "$mirror" ] || { echo "apt knows no source of Debian 12 to take qemu from." >&2; exit 1; }
+    echo "deb [signed-by=/usr/share/keyrings/debian-archive-keyring.gpg] $mirror bookworm-backports main" >sources.list
     apt=(apt-get -qq -o Dir::Etc::SourceList="$work/sources.list" -o Dir::Etc::SourceParts=-
          -o Dir::State::Lists="$work/lists" -o Dir::Cache="$work/cache"
          -o Acquire::Retries=3 -o APT::Sandbox::User="$(id -un)")
