@@ -139,6 +139,21 @@ public:
     void WMViewChanged(TMessage& Message);
 
 private:
+    void ApplyOptions();
+    void ApplySavedBounds();
+    void SelectAdapter(DWORD Index);
+    void SaveOptions();
+
+    void ApplyGraphColors();
+    std::string FormatGraphValue(DWORD Value) const;
+    void UpdateGraphFigures();
+
+    void SetLeftVisible(bool Value);
+    void SetTimelineVisible(bool Value);
+    void SetTopVisible(bool Value);
+    void SetStayOnTop(bool Value);
+    void UpdateMinHeight();
+
     // The view settings as last applied.
     bool LeftVisible = false;
     bool TimelineVisible = false;
@@ -153,3 +168,6 @@ private:
 };
 
 extern TSorvF* SorvF;
+
+// A time of day for the timeline: "14:30".
+std::string FormatClock(TDateTime Time);

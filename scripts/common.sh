@@ -4,19 +4,24 @@
 HALVENOR_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 BUILD_DIR=${BUILD_DIR:-$HALVENOR_ROOT/build}
 
+# Sets up what is missing and builds: the "program" alone, or "all" with the tests.
 halvenor_build() {
-    bash "$HALVENOR_ROOT/scripts/setup.sh"
-    cmake -S "$HALVENOR_ROOT" -B "$BUILD_DIR" \
+    local tests=ON target=all
+    [ "$1" = all ] || tests=OFF target=Sorv
+    bash "$HALVENOR_ROOT/scripts/setup.sh" "$1"
+    cmake -S "$HALVENOR_ROOT" -B "$BUILD_DIR" -DHALVENOR_TESTS=$tests \
         -DCMAKE_TOOLCHAIN_FILE="$HALVENOR_ROOT/cmake/mingw-i686.cmake" >/dev/null
-    cmake --build "$BUILD_DIR" -j "$(nproc)"
+    cmake --build "$BUILD_DIR" -j "$(nproc)" --target $target
 }
 
-# Quiet Wine in a prefix of the build's own, made once.
+# Quiet Wine in a prefix of the build's own, made once: the prefix's name, and
+# Y or N for whether a window manager handles the windows.
 halvenor_wine_env() {
-    export WINEPREFIX=$BUILD_DIR/wineprefix
+    export WINEPREFIX=$BUILD_DIR/$1
     export WINEARCH=win32
     export WINEDEBUG=-all
-    export WINEDLLOVERRIDES="mscoree,mshtml="
+    # No offers to download add-ons, and nothing added to the user's menus.
+    export WINEDLLOVERRIDES="mscoree,mshtml,winemenubuilder.exe="
     if [ ! -f "$WINEPREFIX/.halvenor-ready" ]; then
         rm -rf "$WINEPREFIX"
         # No display while the prefix is made: no dialogs, no windows.
@@ -25,8 +30,7 @@ halvenor_wine_env() {
             cat "$BUILD_DIR/wineboot.log" >&2
             return 1
         fi
-        # Without a window manager a managed window makes Wine wait ~2 s at every hide.
-        env -u DISPLAY wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f >/dev/null 2>&1
+        env -u DISPLAY wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d "$2" /f >/dev/null 2>&1
         # A crash exits (code 5) instead of waiting on a dialog.
         env -u DISPLAY wine reg add 'HKCU\Software\Wine\WineDbg' /v ShowCrashDialog /t REG_DWORD /d 0 /f >/dev/null 2>&1
         env -u DISPLAY wineserver -w
@@ -72,5 +76,22 @@ halvenor_start_wine() {
 }
 
 halvenor_stop_wine() {
+    # Without a prefix of ours this would stop the user's own Wine.
+    [[ ${WINEPREFIX:-} == "$BUILD_DIR"/* ]] || return 0
     wineserver -k 2>/dev/null || true
+    wineserver -w 2>/dev/null || true
+}
+
+# However the script ends, Wine and the virtual display end with it.
+halvenor_clean_up_at_exit() {
+    trap 'trap "" INT TERM HUP; halvenor_stop_wine; halvenor_stop_display' EXIT
+    trap 'exit 129' HUP
+    trap 'exit 130' INT
+    trap 'exit 143' TERM
+}
+
+# Runs a command without holding back the traps, as one in the foreground would.
+halvenor_run() {
+    "$@" <&0 &
+    wait $!
 }

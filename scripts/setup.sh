@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
-# Installs what building and testing need on a Debian 12 machine; does nothing
-# for what is already there.
+# Installs what a Debian 12 machine lacks to build and run the "program", or for
+# "all" of the project; does nothing for what is already there.
 set -euo pipefail
 
-packages=(wine wine32:i386 g++-mingw-w64-i686-posix cmake make googletest
-          xvfb fonts-wine xdotool imagemagick)
+packages=(wine wine32:i386 g++-mingw-w64-i686-posix cmake make xvfb fonts-wine xdotool imagemagick)
+[ "${1:-all}" = program ] || packages+=(googletest)
 
 missing=()
 if ! dpkg --print-foreign-architectures | grep -qx i386; then

@@ -4,6 +4,6 @@
 set -euo pipefail
 source "$(dirname "$0")/common.sh"
 
-halvenor_build
+halvenor_build all
 exec bash "$HALVENOR_ROOT/scripts/i386.sh" bash "$HALVENOR_ROOT/scripts/headless.sh" \
     ctest --test-dir "$BUILD_DIR" --output-on-failure --no-tests=error --timeout 300 "$@"

@@ -4,21 +4,6 @@
 
 #include <cstdio>
 
-TDateTime LocalDateTimeNow()
-{
-    SYSTEMTIME Local;
-    GetLocalTime(&Local);
-    FILETIME AsFileTime;
-    SystemTimeToFileTime(&Local, &AsFileTime);
-    ULARGE_INTEGER Ticks; // 100 ns since 1601-01-01
-    Ticks.LowPart = AsFileTime.dwLowDateTime;
-    Ticks.HighPart = AsFileTime.dwHighDateTime;
-    // 1601-01-01 lies 109205 days before 1899-12-30.
-    return double(Ticks.QuadPart) / (86400.0 * 1e7) - 109205.0;
-}
-
-TDateTime (*TrafficNow)() = LocalDateTimeNow;
-
 namespace {
 
 bool IsBlankOrControl(char C)
@@ -67,7 +52,7 @@ TTraffic::TTraffic(const MIB_IFROW &Row)
     Description = TrimmedDescription(Row);
     LastInOctets = Row.dwInOctets;
     LastOutOctets = Row.dwOutOctets;
-    StartTime = TrafficNow();
+    StartTime = Now();
     Speed = Row.dwSpeed;
 }
 
@@ -192,7 +177,7 @@ std::string FormatBytes(std::uint64_t Value)
     return FormatQuotient(Value, Step, "PB");
 }
 
-std::string FormatBits(std::uint32_t Value)
+std::string FormatBits(std::uint64_t Value)
 {
     static const char *const Units[] = {"bps", "Kbps", "Mbps"};
     std::uint64_t Step = 1;

@@ -2,19 +2,13 @@
 // Per-adapter traffic counters, the list of adapters, and the display texts
 // of their figures.
 
+#include "stats/DateTime.h"
 #include "stats/IPHLPAPI.h"
 
 #include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
-
-// Days since 30 December 1899, the fraction being the time of day.
-using TDateTime = double;
-
-// Local date and time; replaceable so that tests can set the clock.
-extern TDateTime (*TrafficNow)();
-TDateTime LocalDateTimeNow();
 
 class TTraffic {
 public:
@@ -82,6 +76,6 @@ TNumberSeparators LocaleNumberSeparators();
 // A signed figure must be passed as its unsigned 32-bit pattern.
 std::string FormatBytes(std::uint64_t Value);
 // "#,##0.00 bps" below 1000, then Kbps, Mbps and Gbps in steps of 1000.
-std::string FormatBits(std::uint32_t Value);
+std::string FormatBits(std::uint64_t Value);
 // Hours (at least three digits), minutes and seconds of Traffic.Ticks: "000:01:05".
 std::string FormatRunningTime(const TTraffic &Traffic);

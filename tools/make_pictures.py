@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Writes the program's icon and tool-bar pictures into app/res/.
+"""Writes the program's icon, tool-bar pictures and button glyphs into app/res/.
 
 The outputs are committed; run this only to change them.
 """
@@ -26,6 +26,60 @@ def bmp24(pixels, w, h):
     header = struct.pack("<2sIHHI", b"BM", 54 + len(data), 0, 0, 54)
     info = struct.pack("<IiiHHIIiiII", 40, w, h, 1, 24, 0, len(data), 2835, 2835, 0, 0)
     return header + info + bytes(data)
+
+
+# The sixteen standard colours, indexed by the hexadecimal digits of a glyph; "." is transparent.
+PALETTE = [(0, 0, 0), (128, 0, 0), (0, 128, 0), (128, 128, 0), (0, 0, 128), (128, 0, 128), (0, 128, 128),
+           (128, 128, 128), (192, 192, 192), (255, 0, 0), (0, 255, 0), (255, 255, 0), (0, 0, 255), MAGENTA,
+           (0, 255, 255), (255, 255, 255)]
+
+DISKETTE = """
+................
+.00000000000000.
+.040FFFFFFFF080.
+.040F777777F000.
+.040FFFFFFFF040.
+.040F777777F040.
+.040FFFFFFFF040.
+.04400000000440.
+.04444444444440.
+.04400000000040.
+.04408888800840.
+.04408888800840.
+.04408888800840.
+.04408888888840.
+..0000000000000.
+................
+"""
+
+LETTER_I = """
+......0000......
+.....0BBBB0.....
+.....0BBBB0.....
+......0000......
+................
+....0000000.....
+....0BBBBB0.....
+....000BBB0.....
+......0BBB0.....
+......0BBB0.....
+......0BBB0.....
+......0BBB0.....
+....000BBB000...
+....0BBBBBBB0...
+....000000000...
+................
+"""
+
+
+def bmp4(glyph):
+    """A 16 by 16 BMP file of sixteen colours."""
+    data = bytes.fromhex("".join(reversed(glyph.split())).replace(".", "%X" % PALETTE.index(MAGENTA)))
+    colours = b"".join(bytes((b, g, r, 0)) for r, g, b in PALETTE)
+    offset = 54 + len(colours)
+    header = struct.pack("<2sIHHI", b"BM", offset + len(data), 0, 0, offset)
+    info = struct.pack("<IiiHHIIiiII", 40, 16, 16, 1, 4, 0, len(data), 2835, 2835, len(PALETTE), 0)
+    return header + info + colours + data
 
 
 def info_sign(size=16):
@@ -96,3 +150,5 @@ OUT.mkdir(parents=True, exist_ok=True)
 (OUT / "Sorv.ico").write_bytes(ico([16, 32]))
 (OUT / "Info.bmp").write_bytes(bmp24(info_sign(), 16, 16))
 (OUT / "Tray.bmp").write_bytes(bmp24(minimise_bar(), 16, 16))
+(OUT / "Save.bmp").write_bytes(bmp4(DISKETTE))
+(OUT / "About.bmp").write_bytes(bmp4(LETTER_I))

@@ -98,7 +98,7 @@ TForm::TForm(TComponent* AOwner) : TWinControl(AOwner) {
 }
 
 void TForm::DoCreate() {
-    RunReporting([this] { Fire(OnCreate); });
+    Fire(OnCreate);
 }
 
 void TForm::DoDestroy() {
@@ -185,6 +185,8 @@ void TForm::CreateHandle() {
 void TForm::VisibleChanged() {
     if (!Visible())
         return TWinControl::VisibleChanged();
+    if (Height() <= 0)
+        return;
     if (Position == poScreenCenter)
         SetBounds((GetSystemMetrics(SM_CXSCREEN) - Width()) / 2, (GetSystemMetrics(SM_CYSCREEN) - Height()) / 2,
                   Width(), Height());
@@ -193,6 +195,8 @@ void TForm::VisibleChanged() {
 
 void TForm::Show() {
     SetVisible(true);
+    if (Height() <= 0)
+        return;
     BringWindowToTop(Handle());
     SetForegroundWindow(Handle());
 }

@@ -49,7 +49,8 @@ public:
     TFormStyle FormStyle() const { return FFormStyle; }
     void SetFormStyle(TFormStyle Value);
 
-    // Visible and in front.
+    // Visible and in front. A form without height only counts as visible: its
+    // window is not shown, so it can neither be listed nor take the keyboard.
     void Show() override;
     // The main form ends the message loop, a modal form its showing; any other is hidden.
     void Close();
@@ -105,10 +106,18 @@ TForm* GetParentForm(TControl* Control);
 template <class T>
 class TLiveForm final : public T {
 public:
-    // Reference already names the form inside its creation handler.
-    TLiveForm(TComponent* AOwner, T*& Reference) : T(AOwner) {
+    // Reference already names the form inside its creation handler. After an
+    // error there is no form, and its destruction handler never runs.
+    TLiveForm(TComponent* AOwner, T*& Reference, bool WithWindow) : T(AOwner) {
         Reference = this;
-        TForm::DoCreate();
+        try {
+            TForm::DoCreate();
+            if (WithWindow)
+                TForm::HandleNeeded();
+        } catch (...) {
+            Reference = nullptr;
+            throw;
+        }
     }
     ~TLiveForm() override { TForm::DoDestroy(); }
 };
@@ -117,7 +126,7 @@ public:
 template <class T>
 T* NewForm(TComponent* AOwner) {
     T* form = nullptr;
-    return new TLiveForm<T>(AOwner, form);
+    return new TLiveForm<T>(AOwner, form, false);
 }
 
 // While it lives, no form but the given window takes input.
@@ -149,11 +158,9 @@ public:
     // The first form created becomes the main form, once its creation handler has returned.
     template <class T>
     void CreateForm(T*& Reference) {
-        T* form = new TLiveForm<T>(this, Reference);
-        if (!FMainForm) {
-            form->HandleNeeded();
+        T* form = new TLiveForm<T>(this, Reference, !FMainForm);
+        if (!FMainForm)
             FMainForm = form;
-        }
     }
     TForm* MainForm() const { return FMainForm; }
 

@@ -67,7 +67,7 @@ TEST_F(Formatters, Bits)
     };
     for (const Case &C : Cases) {
         SCOPED_TRACE(C.Value);
-        EXPECT_EQ(FormatBits(std::uint32_t(C.Value)), C.Text);
+        EXPECT_EQ(FormatBits(C.Value), C.Text);
     }
 }
 

@@ -10,10 +10,10 @@ class Traffic : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        Saved = TrafficNow;
-        TrafficNow = [] { return 46000.25; };
+        Saved = Now;
+        Now = [] { return 46000.25; };
     }
-    void TearDown() override { TrafficNow = Saved; }
+    void TearDown() override { Now = Saved; }
 
     fake::Tables Tables;
     TDateTime (*Saved)() = nullptr;

@@ -231,7 +231,6 @@ TEST_F(Forms, TerminatingEndsAModalShowing) {
 
 TEST_F(Forms, AnErrorThatEscapesAnyHandlerIsReportedAndTheProgramGoesOn) {
     auto failing = [](const char* Text) { return [Text](auto&&) { throw std::runtime_error(Text); }; };
-    TSampleF::Created = failing("create");
     TSampleF::Destroyed = failing("destroy");
     ShowMain();
 
@@ -259,7 +258,17 @@ TEST_F(Forms, AnErrorThatEscapesAnyHandlerIsReportedAndTheProgramGoesOn) {
     HWND window = Main->Handle();
     App.DestroyComponents();
     EXPECT_FALSE(IsWindow(window));
-    EXPECT_EQ(std::exchange(Errors, {}), (TLog{"create", "click", "Unknown error", "action", "tick", "tick", "destroy"}));
+    EXPECT_EQ(std::exchange(Errors, {}), (TLog{"click", "Unknown error", "action", "tick", "tick", "destroy"}));
+}
+
+TEST_F(Forms, AnErrorInTheCreationHandlerReachesTheCreatorAndLeavesNoForm) {
+    TSampleF::Created = [](TSampleF*) { throw std::runtime_error("create"); };
+    TSampleF::Destroyed = [&](TSampleF*) { Log.push_back("destroyed"); };
+    EXPECT_THROW(App.CreateForm(Main), std::runtime_error);
+    EXPECT_EQ(Main, nullptr);
+    EXPECT_EQ(App.MainForm(), nullptr);
+    EXPECT_EQ(App.ComponentCount(), 0);
+    EXPECT_EQ(Log, TLog{});
 }
 
 TEST_F(Forms, AFailingTimerShowsOneMessageBoxNotOneForEachTick) {
