@@ -1,13 +1,20 @@
 #include "app/SorvU.h"
 
+#include <shellapi.h>
+
 #include <climits>
 
+#include "app/About.h"
 #include "app/Figures.h"
 #include "app/VyData.h"
 #include "app/VyOptions.h"
 #include "ui/SysUtils.h"
 
 TSorvF* SorvF = nullptr;
+
+std::function<bool(DWORD, TNotifyIconData&)> NotifyIcon = [](DWORD Message, TNotifyIconData& Data) -> bool {
+    return Shell_NotifyIconA(Message, reinterpret_cast<NOTIFYICONDATAA*>(&Data));
+};
 
 namespace {
 
@@ -74,11 +81,25 @@ void TSorvF::FormCreate(TComponent*) {
 }
 
 void TSorvF::FormDestroy(TComponent*) {
-    SaveOptions();
+    if (!SessionEnded)
+        SaveOptions();
     GraphOut.reset();
     GraphIn.reset();
     Adapters.reset();
     Options.reset();
+}
+
+// Windows may kill the process as soon as this returns, without any destruction handler.
+void TSorvF::WMEndSession(TMessage& Message) {
+    if (!Message.WParam || SessionEnded)
+        return;
+    SessionEnded = true;
+    Application->Terminate();
+    try {
+        SaveOptions();
+    } catch (const Exception&) {
+        // An error report would hold up the shutdown.
+    }
 }
 
 void TSorvF::SaveOptions() {
@@ -280,8 +301,57 @@ void TSorvF::WMViewChanged(TMessage&) {
     SetStayOnTop(Options->OnTop);
 }
 
-// The layout wires these handlers; their behaviour is not written yet.
-void TSorvF::Button1Click(TComponent*) {}
-void TSorvF::AboutAExecute(TComponent*) {}
-void TSorvF::TrayAExecute(TComponent*) {}
-void TSorvF::WMTrayIcon(TMessage&) {}
+// The tray and the other commands
+
+void TSorvF::TrayAExecute(TComponent*) {
+    SendToTray();
+}
+
+void TSorvF::SendToTray() {
+    TrayIconData = {.cbSize = sizeof(TNotifyIconData),
+                    .hWnd = Handle(),
+                    .uID = 1,
+                    .uFlags = NIF_MESSAGE | NIF_ICON | NIF_TIP,
+                    .uCallbackMessage = WM_TRAY_ICON,
+                    .hIcon = Application->Icon(),
+                    .szTip = "Sorvane"};
+    // The icon is the only way back.
+    if (!AddTrayIcon())
+        throw Exception("The notification area did not accept the icon.");
+    InTray = true;
+    Hide();
+    ShowWindow(Application->Handle(), SW_HIDE);
+}
+
+// The shell refuses to add an icon that it has already, but lets it be modified.
+bool TSorvF::AddTrayIcon() {
+    return NotifyIcon(NIM_ADD, TrayIconData) || NotifyIcon(NIM_MODIFY, TrayIconData);
+}
+
+void TSorvF::RestoreFromTray() {
+    InTray = false;
+    NotifyIcon(NIM_DELETE, TrayIconData);
+    // The owner first: under Wine a window shown before its owner ends up in front of its own dialogs.
+    ShowWindow(Application->Handle(), SW_SHOWNORMAL);
+    Show();
+}
+
+void TSorvF::WMTrayIcon(TMessage& Message) {
+    if (Message.LParam == WM_LBUTTONDBLCLK)
+        RestoreFromTray();
+}
+
+// A shell that has restarted has forgotten its icons.
+void TSorvF::WMTaskbarCreated(TMessage&) {
+    if (InTray && !AddTrayIcon())
+        RestoreFromTray();
+}
+
+void TSorvF::AboutAExecute(TComponent*) {
+    ShowAboutBox();
+}
+
+void TSorvF::Button1Click(TComponent*) {
+    const char* const off = "Accelerate ! - OFF";
+    Button1->SetCaption(Button1->Caption() == off ? "Accelerate ! - ON" : off);
+}

@@ -33,6 +33,9 @@ struct TNotifyIconData {
 };
 static_assert(sizeof(TNotifyIconData) == 88);
 
+// The shell's Shell_NotifyIconA; true when it accepts. Tests replace it.
+extern std::function<bool(DWORD Message, TNotifyIconData& Data)> NotifyIcon;
+
 class TSorvF : public TForm {
 public:
     explicit TSorvF(TComponent* AOwner);
@@ -137,6 +140,8 @@ public:
     void WMDataFormatChanged(TMessage& Message);
     void WMColorsChanged(TMessage& Message);
     void WMViewChanged(TMessage& Message);
+    void WMTaskbarCreated(TMessage& Message);
+    void WMEndSession(TMessage& Message);
 
 private:
     void ApplyOptions();
@@ -154,6 +159,10 @@ private:
     void SetStayOnTop(bool Value);
     void UpdateMinHeight();
 
+    void SendToTray();
+    void RestoreFromTray();
+    bool AddTrayIcon();
+
     // The view settings as last applied.
     bool LeftVisible = false;
     bool TimelineVisible = false;
@@ -165,6 +174,8 @@ private:
     std::unique_ptr<TOptions> Options;
     std::unique_ptr<TJxRateplot> GraphIn;
     std::unique_ptr<TJxRateplot> GraphOut;
+    bool InTray = false;
+    bool SessionEnded = false;
 };
 
 extern TSorvF* SorvF;

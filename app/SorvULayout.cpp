@@ -153,4 +153,6 @@ TSorvF::TSorvF(TComponent* AOwner) : TForm(AOwner) {
     SetMessageHandler(WM_DATAFORMAT_CHANGED, On(&TSorvF::WMDataFormatChanged));
     SetMessageHandler(WM_COLORS_CHANGED, On(&TSorvF::WMColorsChanged));
     SetMessageHandler(WM_VIEW_CHANGED, On(&TSorvF::WMViewChanged));
+    SetMessageHandler(WM_ENDSESSION, On(&TSorvF::WMEndSession));
+    SetBroadcastHandler("TaskbarCreated", On(&TSorvF::WMTaskbarCreated));
 }

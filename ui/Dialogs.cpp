@@ -1,21 +1,17 @@
 #include "ui/Dialogs.h"
 
 #include "ui/Forms.h"
+#include "ui/SysUtils.h"
 
-// The active form, so that the dialog lies above it also when it stays on top.
 static HWND DialogOwner() {
-    if (HWND active = GetActiveWindow())
-        return active;
-    if (!Application)
-        return nullptr;
-    TForm* main = Application->MainForm();
-    return main && main->Visible() ? main->Handle() : Application->Handle();
+    return Application ? Application->DialogOwner() : GetActiveWindow();
 }
 
 std::function<void(const std::string&)> ErrorReport = [](const std::string& Text) {
     HWND owner = DialogOwner();
     TModalScope modal(owner);
-    MessageBoxA(owner, Text.c_str(), Application ? Application->Title().c_str() : nullptr, MB_OK | MB_ICONERROR);
+    std::wstring title = Widen(Application ? Application->Title() : "Error", CP_ACP);
+    MessageBoxW(owner, Widen(Text).c_str(), title.c_str(), MB_OK | MB_ICONERROR);
 };
 
 void ReportException() noexcept {

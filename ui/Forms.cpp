@@ -21,6 +21,22 @@ bool IsTopmost(HWND Wnd) {
     return GetWindowLongA(Wnd, GWL_EXSTYLE) & WS_EX_TOPMOST;
 }
 
+// This thread's top-level windows.
+std::vector<HWND> ThreadWindows() {
+    auto collect = [](HWND Wnd, LPARAM List) CALLBACK -> BOOL {
+        reinterpret_cast<std::vector<HWND>*>(List)->push_back(Wnd);
+        return TRUE;
+    };
+    std::vector<HWND> windows;
+    EnumThreadWindows(GetCurrentThreadId(), collect, reinterpret_cast<LPARAM>(&windows));
+    return windows;
+}
+
+// Returns the owner that the window had.
+HWND SetOwnerWindow(HWND Wnd, HWND Owner) {
+    return reinterpret_cast<HWND>(SetWindowLongPtrA(Wnd, GWLP_HWNDPARENT, reinterpret_cast<LONG_PTR>(Owner)));
+}
+
 bool IsMainForm(const TForm* Form) {
     return Application && Application->MainForm() == Form;
 }
@@ -70,7 +86,11 @@ protected:
                 main->Close();
             return 0;
         }
+        // The windows of a program hear of it in no fixed order.
+        if (Msg == WM_ENDSESSION && main)
+            return SendMessageA(main->Handle(), Msg, WParam, LParam);
         LRESULT result = TWinControl::WndProc(Msg, WParam, LParam);
+        StayEmpty(Msg, WParam, LParam);
         bool restored = Msg == WM_SYSCOMMAND && (WParam & 0xFFF0) == SC_RESTORE;
         if (main && (Msg == WM_SETFOCUS || restored))
             PassActivation(main->Handle());
@@ -78,12 +98,27 @@ protected:
     }
 
 private:
+    // A shortcut's "Run: maximised" hits the first window shown, which is this one.
+    void StayEmpty(UINT Msg, WPARAM WParam, LPARAM LParam) {
+        if (Msg == WM_WINDOWPOSCHANGING && !IsIconic(Handle())) {
+            auto* position = reinterpret_cast<WINDOWPOS*>(LParam);
+            position->cx = position->cy = 0;
+        } else if (Msg == WM_SIZE && WParam == SIZE_MAXIMIZED) {
+            ShowWindow(Handle(), SW_RESTORE);
+        }
+    }
+
     // To the main form, or to the dialog that blocks it.
     void PassActivation(HWND Main) {
         if (IsIconic(Handle()))
             return;
-        HWND target = IsWindowEnabled(Main) ? Main : GetWindow(Handle(), GW_ENABLEDPOPUP);
-        if (target && IsWindowVisible(target))
+        HWND target = Main;
+        if (!IsWindowEnabled(Main))
+            for (HWND wnd : ThreadWindows())
+                if (wnd != Handle() && GetAncestor(wnd, GA_ROOTOWNER) == Handle() && IsWindowEnabled(wnd) &&
+                    IsWindowVisible(wnd))
+                    target = wnd;
+        if (IsWindowEnabled(target) && IsWindowVisible(target))
             SetActiveWindow(target);
     }
 };
@@ -161,9 +196,9 @@ void TForm::SetTopmost(bool Value) {
     if (IsTopmost(wnd) == Value)
         return;
     // Without its owner for the moment: Wine leaves a window that lies right above its owner topmost.
-    LONG_PTR owner = SetWindowLongPtrA(wnd, GWLP_HWNDPARENT, 0);
+    HWND owner = SetOwnerWindow(wnd, nullptr);
     SetWindowPos(wnd, Value ? HWND_TOPMOST : HWND_NOTOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
-    SetWindowLongPtrA(wnd, GWLP_HWNDPARENT, owner);
+    SetOwnerWindow(wnd, owner);
 }
 
 void TForm::CreateParams(TCreateParams& Params) {
@@ -218,9 +253,10 @@ void TForm::SetModalResult(TModalResult Value) {
 TModalResult TForm::ShowModal() {
     if (Visible() || !Application)
         throw EInvalidOperation("Cannot make form '" + Name + "' modal");
-    HWND active = GetActiveWindow();
-    // Otherwise it would open beneath the stay-on-top form that it blocks.
-    SetTopmost((active && IsTopmost(active)) || FFormStyle == fsStayOnTop);
+    // Owned by the form that it blocks, and topmost if that is, it stays in front of it.
+    HWND blocked = Application->DialogOwner();
+    SetTopmost(IsTopmost(blocked) || FFormStyle == fsStayOnTop);
+    SetOwnerWindow(Handle(), blocked);
     FModalResult = mrNone;
     Show();
     FModal = true;
@@ -231,14 +267,23 @@ TModalResult TForm::ShowModal() {
             Application->HandleMessage();
     }
     FModal = false;
-    if (active && IsWindowVisible(active))
-        SetActiveWindow(active);
+    if (IsWindowVisible(blocked))
+        SetActiveWindow(blocked);
     Hide();
+    SetOwnerWindow(Handle(), Application->Handle());
     return FModalResult == mrNone ? mrCancel : FModalResult;
 }
 
 void TForm::SetMessageHandler(UINT Msg, std::function<void(TMessage&)> Handler) {
     FMessageHandlers[Msg] = std::move(Handler);
+}
+
+void TForm::SetBroadcastHandler(const char* MessageName, std::function<void(TMessage&)> Handler) {
+    if (UINT msg = RegisterWindowMessageA(MessageName)) {
+        // Run as administrator, we would not hear the shell otherwise.
+        ChangeWindowMessageFilter(msg, MSGFLT_ADD);
+        SetMessageHandler(msg, std::move(Handler));
+    }
 }
 
 LRESULT TForm::WndProc(UINT Msg, WPARAM WParam, LPARAM LParam) {
@@ -256,6 +301,17 @@ LRESULT TForm::WndProc(UINT Msg, WPARAM WParam, LPARAM LParam) {
         // The taskbar button is the application's, so that is the window to minimise.
         if ((WParam & 0xFFF0) == SC_MINIMIZE && IsMainForm(this))
             return SendMessageA(Application->Handle(), Msg, WParam, LParam);
+        break;
+    case WM_SHOWWINDOW:
+        // Minimising the application hides only the windows that it owns itself, not their dialogs.
+        if (LParam == SW_PARENTCLOSING || LParam == SW_PARENTOPENING) {
+            if (!WParam)
+                ShowOwnedPopups(Handle(), FALSE);
+            DefaultHandler(Msg, WParam, LParam);
+            if (WParam)
+                ShowOwnedPopups(Handle(), TRUE);
+            return 0;
+        }
         break;
     case WM_ACTIVATE:
         if (LOWORD(WParam) == WA_INACTIVE && IsChild(Handle(), GetFocus()))
@@ -314,13 +370,9 @@ TForm* GetParentForm(TControl* Control) {
 // TModalScope
 
 TModalScope::TModalScope(HWND Except) {
-    auto collect = [](HWND Wnd, LPARAM List) CALLBACK -> BOOL {
-        if (FormOf(Wnd) && IsWindowEnabled(Wnd))
-            reinterpret_cast<std::vector<HWND>*>(List)->push_back(Wnd);
-        return TRUE;
-    };
-    EnumThreadWindows(GetCurrentThreadId(), collect, reinterpret_cast<LPARAM>(&FDisabled));
-    std::erase(FDisabled, Except);
+    for (HWND wnd : ThreadWindows())
+        if (wnd != Except && FormOf(wnd) && IsWindowEnabled(wnd))
+            FDisabled.push_back(wnd);
     for (HWND wnd : FDisabled)
         EnableWindow(wnd, FALSE);
 }
@@ -359,9 +411,18 @@ void TApplication::Notification(TComponent* AComponent, TOperation Operation) {
         FMainForm = nullptr;
 }
 
+HWND TApplication::DialogOwner() const {
+    if (HWND active = GetActiveWindow(); active && active != Handle() && IsWindowVisible(active))
+        return active;
+    return FMainForm && FMainForm->Visible() ? FMainForm->Handle() : Handle();
+}
+
 void TApplication::Run() {
     if (!FMainForm || FTerminated)
         return;
+    // Twice: Windows replaces a program's first command by its shortcut's, and
+    // the main form must not open over a minimised or hidden owner.
+    ShowWindow(Handle(), SW_SHOWNORMAL);
     ShowWindow(Handle(), SW_SHOWNORMAL);
     FMainForm->Show();
     while (!FTerminated)

@@ -62,6 +62,8 @@ public:
 
     // Gives a private window message its handler.
     void SetMessageHandler(UINT Msg, std::function<void(TMessage&)> Handler);
+    // The same for a message that other programs broadcast under a registered name.
+    void SetBroadcastHandler(const char* MessageName, std::function<void(TMessage&)> Handler);
     // Shortcuts, the default button, Tab and access keys; true when the form took the message.
     bool HandleKey(MSG& Msg);
 
@@ -163,6 +165,8 @@ public:
             FMainForm = form;
     }
     TForm* MainForm() const { return FMainForm; }
+    // The window that a dialog opened now blocks: the active one, else the main form, else the application's own.
+    HWND DialogOwner() const;
 
     // Shows the main form and handles messages until Terminate.
     void Run();

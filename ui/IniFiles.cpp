@@ -61,6 +61,12 @@ bool TryParseInt32(std::string_view Text, std::int32_t &Value)
     return true;
 }
 
+// The wide functions are needed for the file's path alone: what stands in the file stays ANSI.
+std::wstring FromAnsi(const std::string &Text)
+{
+    return Widen(Text, CP_ACP);
+}
+
 } // namespace
 
 TIniFile::TIniFile(std::string FileName) : FFileName(std::move(FileName)) {}
@@ -68,16 +74,17 @@ TIniFile::TIniFile(std::string FileName) : FFileName(std::move(FileName)) {}
 TIniFile::~TIniFile()
 {
     // All three null: the documented "flush this file" call. Its result says nothing useful.
-    WritePrivateProfileStringA(nullptr, nullptr, nullptr, FFileName.c_str());
+    WritePrivateProfileStringW(nullptr, nullptr, nullptr, Widen(FFileName).c_str());
 }
 
 std::string TIniFile::ReadString(const std::string &Section, const std::string &Ident,
                                  const std::string &Default) const
 {
-    char Buffer[2048];
-    const DWORD Length = GetPrivateProfileStringA(Section.c_str(), Ident.c_str(), Default.c_str(),
-                                                  Buffer, sizeof Buffer, FFileName.c_str());
-    return std::string(Buffer, Length);
+    wchar_t Buffer[2048];
+    const DWORD Length = GetPrivateProfileStringW(FromAnsi(Section).c_str(), FromAnsi(Ident).c_str(),
+                                                  FromAnsi(Default).c_str(), Buffer, std::size(Buffer),
+                                                  Widen(FFileName).c_str());
+    return Narrow({Buffer, Length}, CP_ACP);
 }
 
 std::int32_t TIniFile::ReadInteger(const std::string &Section, const std::string &Ident,
@@ -95,8 +102,8 @@ bool TIniFile::ReadBool(const std::string &Section, const std::string &Ident, bo
 void TIniFile::WriteString(const std::string &Section, const std::string &Ident,
                            const std::string &Value)
 {
-    if (!WritePrivateProfileStringA(Section.c_str(), Ident.c_str(), Value.c_str(),
-                                    FFileName.c_str()))
+    if (!WritePrivateProfileStringW(FromAnsi(Section).c_str(), FromAnsi(Ident).c_str(), FromAnsi(Value).c_str(),
+                                    Widen(FFileName).c_str()))
         throw EIniFileException("Unable to write to " + FFileName);
 }
 

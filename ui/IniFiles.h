@@ -15,7 +15,7 @@ public:
 
 class TIniFile {
 public:
-    // Touches no file. Give a full path: a bare name would land in the Windows folder.
+    // Touches no file. Give a full path, in UTF-8: a bare name would land in the Windows folder.
     explicit TIniFile(std::string FileName);
     // Flushes whatever the platform still holds of the file.
     ~TIniFile();

@@ -15,7 +15,7 @@ bool IsRelative(const std::string& Path) {
 }
 
 bool FileExists(const std::string& Path) {
-    DWORD attributes = GetFileAttributesA(Path.c_str());
+    DWORD attributes = GetFileAttributesW(Widen(Path).c_str());
     return attributes != INVALID_FILE_ATTRIBUTES && !(attributes & FILE_ATTRIBUTE_DIRECTORY);
 }
 
@@ -45,10 +45,10 @@ void NameSystemMenu(HWND Wnd) {
 std::function<std::vector<std::string>()> SkinFolders = [] {
     std::string program = ExecutablePath();
     std::vector<std::string> folders{program.substr(0, NameOffset(program))};
-    for (auto getFolder : {GetWindowsDirectoryA, GetSystemDirectoryA}) {
-        char folder[MAX_PATH];
+    for (auto getFolder : {GetWindowsDirectoryW, GetSystemDirectoryW}) {
+        wchar_t folder[MAX_PATH];
         if (UINT length = getFolder(folder, MAX_PATH); length > 0 && length < MAX_PATH)
-            folders.push_back(std::string(folder) + (folder[length - 1] == '\\' ? "" : "\\"));
+            folders.push_back(Narrow(folder) + (folder[length - 1] == '\\' ? "" : "\\"));
     }
     return folders;
 };

@@ -1,7 +1,11 @@
 #pragma once
-// The class library's own error types, and the program's path.
+// The class library's own error types, the program's path, and text conversions.
+// Paths and the texts of errors are UTF-8; every other text is in the ANSI code page.
+#include <windows.h>
+
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 class Exception : public std::runtime_error {
 public:
@@ -17,3 +21,7 @@ public:
 
 // The full path of the running executable.
 std::string ExecutablePath();
+
+// To and from the texts of the system's wide functions.
+std::wstring Widen(std::string_view Text, UINT CodePage = CP_UTF8);
+std::string Narrow(std::wstring_view Text, UINT CodePage = CP_UTF8);

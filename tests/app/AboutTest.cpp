@@ -97,7 +97,7 @@ TEST_F(About, WhatClosesIt) {
 // Temp folders in place of the program's, the Windows and the System folder.
 class AboutSkin : public About {
 protected:
-    AboutSkin() { CreateDirectoryA((Program.Path + "Skins").c_str(), nullptr); }
+    AboutSkin() { CreateDirectoryW(Widen(Program.Path + "Skins").c_str(), nullptr); }
     COLORREF FaceOfANewBox() {
         COLORREF face = CLR_INVALID;
         ShowAnd([&] { face = PixelOf(AboutBox->Panel1->Handle(), 5, 5); });
@@ -105,7 +105,7 @@ protected:
     }
     static std::string Skin(TColor Face) { return "[Skin]\r\nFace=" + std::to_string(Face) + "\r\n"; }
 
-    TTempFolder Program, Windows, System;
+    TTempFolder Program{ForeignName}, Windows, System;
     TReplaced<decltype(SkinFolders)> Folders{SkinFolders, [this] { return std::vector{Program.Path, Windows.Path, System.Path}; }};
     const COLORREF Unskinned = GetSysColor(COLOR_BTNFACE);
 };

@@ -1,3 +1,4 @@
+#include "app/About.h"
 #include "tests/app/Program.h"
 
 namespace {
@@ -125,6 +126,47 @@ TEST_F(LifeCycle, AFailingSaveIsReportedAndTheWindowGoesAllTheSame) {
     Exit();
     EXPECT_EQ(std::exchange(Errors, {}), TLog{"Unable to write to " + IniPath});
     EXPECT_FALSE(IsWindow(window));
+}
+
+TEST_F(LifeCycle, TheEndOfTheSessionSavesAtOnceAndOnlyOnce) {
+    for (bool toldFirstToTheApplication : {false, true}) {
+        SCOPED_TRACE(toldFirstToTheApplication);
+        Start();
+        EndSession({toldFirstToTheApplication ? App.Handle() : SorvF->Handle()});
+        EXPECT_EQ(Saved("Mac"), MacC);
+        ASSERT_TRUE(DeleteFileA(IniPath.c_str()));
+        EndSession(TopLevelWindows());
+        Exit();
+        EXPECT_EQ(Saved("Mac"), "(none)");
+    }
+}
+
+TEST_F(LifeCycle, TheEndOfTheSessionSavesUnderTheAboutBoxAndClosesIt) {
+    StartOnScreen();
+    TMeanwhile windows([] { return AboutBox && AboutBox->Visible(); }, [&] {
+        EndSession(TopLevelWindows());
+        EXPECT_EQ(Saved("Mac"), MacC);
+    });
+    SorvF->AboutA->Execute();
+    EXPECT_TRUE(windows.Done);
+}
+
+TEST_F(LifeCycle, ACancelledEndOfTheSessionChangesNothing) {
+    Start();
+    EndSession(TopLevelWindows(), false);
+    EXPECT_EQ(Saved("Mac"), "(none)");
+    EXPECT_FALSE(App.Terminated());
+    Exit();
+    EXPECT_EQ(Saved("Mac"), MacC);
+}
+
+TEST_F(LifeCycle, AFailingSaveDoesNotHoldUpTheEndOfTheSession) {
+    Start();
+    IniPath = Folder.Path + "missing\\Sorv.ini";
+    EndSession(TopLevelWindows());
+    EXPECT_TRUE(App.Terminated());
+    Exit();
+    EXPECT_EQ(Errors, TLog{});
 }
 
 // Through WinMain, with the real error report.

@@ -110,12 +110,9 @@ protected:
 // This thread's top-level windows that show, by their titles, sorted.
 inline TLog ShownWindows() {
     TLog titles;
-    auto collect = [](HWND Wnd, LPARAM List) CALLBACK -> BOOL {
-        if (IsWindowVisible(Wnd))
-            reinterpret_cast<TLog*>(List)->push_back(TextOf(Wnd));
-        return TRUE;
-    };
-    EnumThreadWindows(GetCurrentThreadId(), collect, reinterpret_cast<LPARAM>(&titles));
+    for (HWND window : TopLevelWindows())
+        if (IsWindowVisible(window))
+            titles.push_back(TextOf(window));
     std::ranges::sort(titles);
     return titles;
 }

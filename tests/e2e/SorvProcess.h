@@ -7,9 +7,9 @@ class TSorvProcess {
 public:
     // Waits until its window has the keyboard.
     explicit TSorvProcess(const std::string& Path) {
-        STARTUPINFOA startup{};
+        STARTUPINFOW startup{};
         startup.cb = sizeof(startup);
-        if (!CreateProcessA(Path.c_str(), nullptr, nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &FProcess))
+        if (!CreateProcessW(Widen(Path).c_str(), nullptr, nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &FProcess))
             throw std::runtime_error("cannot start " + Path);
         EXPECT_TRUE(PumpUntil([this] { return HasKeyboard(); })) << "its window did not come";
     }
@@ -22,11 +22,7 @@ public:
     TSorvProcess(const TSorvProcess&) = delete;
     TSorvProcess& operator=(const TSorvProcess&) = delete;
 
-    std::vector<HWND> Windows() const {
-        std::vector<HWND> windows;
-        EnumThreadWindows(FProcess.dwThreadId, Collect, reinterpret_cast<LPARAM>(&windows));
-        return windows;
-    }
+    std::vector<HWND> Windows() const { return TopLevelWindows(FProcess.dwThreadId); }
     HWND Window(const std::string& Title = "Halvenor") const {
         for (HWND window : Windows())
             if (TextOf(window) == Title)
@@ -62,9 +58,5 @@ public:
     }
 
 private:
-    static BOOL CALLBACK Collect(HWND Wnd, LPARAM List) {
-        reinterpret_cast<std::vector<HWND>*>(List)->push_back(Wnd);
-        return TRUE;
-    }
     PROCESS_INFORMATION FProcess{};
 };

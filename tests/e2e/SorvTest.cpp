@@ -1,6 +1,8 @@
 #include "tests/e2e/SorvProcess.h"
 #include "tests/support/Loopback.h"
 
+#include <shellapi.h>
+
 namespace {
 
 // Where a user sees them in the main window.
@@ -8,7 +10,7 @@ constexpr POINT Adapter{200, 150}, Duration{450, 180}, Ip{300, 208}, InTotal{450
 
 class Sorv : public testing::Test {
 protected:
-    Sorv() { EXPECT_TRUE(CopyFileA("Sorv.exe", Exe.c_str(), TRUE)); }
+    Sorv() { EXPECT_TRUE(CopyFileW(L"Sorv.exe", Widen(Exe).c_str(), TRUE)); }
 
     // From the top of the list, where this machine has its loopback adapter.
     static void PickLoopback(const TSorvProcess& Program) {
@@ -17,7 +19,21 @@ protected:
         EXPECT_EQ(Program.TextAt(Adapter), "lo");
     }
 
-    TTempFolder Folder;
+    static void SendToTray(const TSorvProcess& Program) {
+        PressKeys({VK_CONTROL, 'T'});
+        EXPECT_TRUE(PumpUntil([&] { return !IsWindowVisible(Program.Window("Sorvane")); }));
+        EXPECT_FALSE(IsWindowVisible(Program.Window()));
+    }
+    // The shell modifies or deletes only an icon that it has.
+    static bool TellShell(DWORD Message, const TSorvProcess& Program) {
+        NOTIFYICONDATAA icon{};
+        icon.cbSize = NOTIFYICONDATAA_V1_SIZE;
+        icon.hWnd = Program.Window();
+        icon.uID = 1;
+        return Shell_NotifyIconA(Message, &icon);
+    }
+
+    TTempFolder Folder{ForeignName};
     std::string Exe = Folder.Path + "Sorv.exe", Ini = Folder.Path + "Sorv.ini";
 };
 
@@ -52,6 +68,32 @@ TEST_F(Sorv, AnAdapterPickedByKeyboardIsChosenAtTheNextStart) {
     TSorvProcess program(Exe);
     EXPECT_EQ(program.TextAt(Adapter), "lo");
     EXPECT_EQ(program.TextAt(Ip), "127.  0.  0.  1");
+}
+
+TEST_F(Sorv, ItGoesToTheTraySurvivesARestartOfTheShellAndComesBackOnADoubleClick) {
+    TSorvProcess program(Exe);
+    SendToTray(program);
+    ASSERT_TRUE(TellShell(NIM_DELETE, program));
+    PostMessageA(HWND_BROADCAST, RegisterWindowMessageA("TaskbarCreated"), 0, 0);
+    ASSERT_TRUE(PumpUntil([&] { return TellShell(NIM_MODIFY, program); }));
+
+    // Without a desktop's tray, Wine shows the icons in a window of its own.
+    HWND tray = nullptr;
+    ASSERT_TRUE(PumpUntil([&] { return IsWindowVisible(tray = FindWindowA(nullptr, "Wine System Tray")); }));
+    MoveMouse(tray, 8, 8);
+    MouseButtons({MOUSEEVENTF_LEFTDOWN, MOUSEEVENTF_LEFTUP, MOUSEEVENTF_LEFTDOWN, MOUSEEVENTF_LEFTUP});
+    EXPECT_TRUE(PumpUntil([&] { return program.HasKeyboard(); }));
+    EXPECT_TRUE(IsWindowVisible(program.Window("Sorvane")));
+    EXPECT_FALSE(TellShell(NIM_MODIFY, program));
+}
+
+TEST_F(Sorv, TheEndOfTheSessionWritesTheSettingsFromTheTray) {
+    TSorvProcess program(Exe);
+    PickLoopback(program);
+    SendToTray(program);
+    EndSession({program.Window()});
+    EXPECT_NE(ReadBytes(Ini).find("Mac=00-00-00-00-00-00"), std::string::npos) << ReadBytes(Ini);
+    EXPECT_EQ(program.ExitCode(), 0u);
 }
 
 }  // namespace

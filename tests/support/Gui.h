@@ -135,6 +135,24 @@ inline HWND FindVisibleWindow(const char* ClassName) {
     return w;
 }
 
+inline std::vector<HWND> TopLevelWindows(DWORD Thread = GetCurrentThreadId()) {
+    auto collect = [](HWND Wnd, LPARAM List) CALLBACK -> BOOL {
+        reinterpret_cast<std::vector<HWND>*>(List)->push_back(Wnd);
+        return TRUE;
+    };
+    std::vector<HWND> windows;
+    EnumThreadWindows(Thread, collect, reinterpret_cast<LPARAM>(&windows));
+    return windows;
+}
+
+// As Windows does at log-off: it asks every window, then tells every window whether the session does end.
+inline void EndSession(const std::vector<HWND>& Windows, bool Ends = true) {
+    for (HWND window : Windows)
+        EXPECT_TRUE(SendMessageA(window, WM_QUERYENDSESSION, 0, ENDSESSION_LOGOFF));
+    for (HWND window : Windows)
+        SendMessageA(window, WM_ENDSESSION, Ends, ENDSESSION_LOGOFF);
+}
+
 // Input goes through the system's queue, so focus, capture and disabled windows count.
 
 // Holds the keys down in order, then lets them go.

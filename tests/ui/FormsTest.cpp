@@ -1,6 +1,7 @@
 #include <memory>
 #include <stdexcept>
 
+#include "tests/support/Files.h"
 #include "tests/support/Gui.h"
 #include "ui/Layout.h"
 
@@ -119,6 +120,36 @@ TEST_F(Forms, TheTaskbarButtonMinimisesRestoresAndClosesTheMainForm) {
 
     SendMessageA(App.Handle(), WM_SYSCOMMAND, SC_CLOSE, 0);
     EXPECT_TRUE(App.Terminated());
+}
+
+TEST_F(Forms, TheApplicationsWindowNeverTakesASize) {
+    ShowWindow(App.Handle(), SW_SHOWMAXIMIZED);  // what a shortcut's "Run: maximised" does
+    Pump();
+    EXPECT_FALSE(IsZoomed(App.Handle()));
+    SetWindowPos(App.Handle(), nullptr, 0, 0, 300, 200, SWP_NOMOVE | SWP_NOZORDER);
+    RECT r;
+    GetWindowRect(App.Handle(), &r);
+    EXPECT_TRUE(IsRectEmpty(&r));
+    EXPECT_TRUE(IsWindowVisible(App.Handle()));
+}
+
+TEST_F(Forms, AModalFormStaysInFrontOfTheFormItBlocksAndIsMinimisedWithIt) {
+    ShowWindow(App.Handle(), SW_SHOWNORMAL);
+    ShowMain();
+    TSampleF dialog(nullptr);
+    TMeanwhile user([&] { return dialog.Visible(); }, [&] {
+        EXPECT_EQ(GetWindow(dialog.Handle(), GW_OWNER), Main->Handle());
+        SendMessageA(App.Handle(), WM_SYSCOMMAND, SC_MINIMIZE, 0);
+        Pump();
+        EXPECT_FALSE(IsWindowVisible(dialog.Handle()));
+        SendMessageA(App.Handle(), WM_SYSCOMMAND, SC_RESTORE, 0);
+        Pump();
+        EXPECT_TRUE(IsWindowVisible(Main->Handle()));
+        EXPECT_TRUE(IsWindowVisible(dialog.Handle()));
+        EXPECT_EQ(GetFocus(), dialog.Button->Handle());
+        dialog.Close();
+    });
+    dialog.ShowModal();
 }
 
 TEST_F(Forms, ClosingAnotherFormOnlyHidesIt) {
@@ -295,10 +326,14 @@ TEST_F(Forms, AFailingTimerShowsOneMessageBoxNotOneForEachTick) {
 TEST_F(Forms, TheErrorReportOfAShutdownWaitsForTheUser) {
     TReplaced report(ErrorReport, StandardReport);
     ShowMain();
-    TSampleF::Destroyed = [](TSampleF*) { throw std::runtime_error("not saved"); };
+    TSampleF::Destroyed = [](TSampleF*) { throw std::runtime_error(ForeignName); };
     Main->Close();
-    TMeanwhile user([] { return FindVisibleWindow("#32770"); },
-                    [] { PostMessageA(FindVisibleWindow("#32770"), WM_COMMAND, IDOK, 0); });
+    TMeanwhile user([] { return FindVisibleWindow("#32770"); }, [] {
+        wchar_t text[32] = L"";
+        GetDlgItemTextW(FindVisibleWindow("#32770"), 0xFFFF, text, std::size(text));
+        EXPECT_STREQ(text, L"Łódź日本");
+        PostMessageA(FindVisibleWindow("#32770"), WM_COMMAND, IDOK, 0);
+    });
     App.DestroyComponents();
     EXPECT_TRUE(user.Done);
 }

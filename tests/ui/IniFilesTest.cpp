@@ -76,6 +76,15 @@ TEST_F(IniFiles, ReadIntegerTakesDecimalAndHexOnly)
     EXPECT_EQ(Ini.ReadInteger("Missing", "K0", Default), Default);
 }
 
+TEST_F(IniFiles, InAFolderOutsideTheCodePageTheFileIsStillAnsi)
+{
+    TTempFolder Foreign(ForeignName);
+    const std::string Name = Foreign.Path + "a.ini";
+    TIniFile(Name).WriteString("S", "K", "caf\xE9");
+    EXPECT_EQ(ReadBytes(Name), "[S]\r\nK=caf\xE9\r\n");
+    EXPECT_EQ(TIniFile(Name).ReadString("S", "K", ""), "caf\xE9");
+}
+
 TEST_F(IniFiles, FailedWriteNamesTheFile)
 {
     const std::string Name = Folder + "missing\\x.ini";
