@@ -1,12 +1,5 @@
 #include "ui/ActnList.h"
 
-#include "ui/Forms.h"
-
-void TFileExit::Execute() {
-    if (Application && Application->MainForm())
-        Application->MainForm()->Close();
-}
-
 bool TActionList::RunShortCut(TShortCut Pressed) {
     for (TAction* action : Actions) {
         if (Pressed.Key && action->ShortCut == Pressed) {

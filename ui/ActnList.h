@@ -22,13 +22,6 @@ public:
     virtual void Execute() { Fire(OnExecute); }
 };
 
-// Closes the application's main form.
-class TFileExit : public TAction {
-public:
-    using TAction::TAction;
-    void Execute() override;
-};
-
 // Its actions' shortcuts act while the form that owns the list has the focus.
 class TActionList : public TComponent {
 public:

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <utility>
 
-#include "ui/Dialogs.h"
+#include "ui/Errors.h"
 #include "ui/Menus.h"
 #include "ui/SysUtils.h"
 

@@ -211,6 +211,11 @@ public:
     int TabOrder() const;
     void SetTabOrder(int Value);
 
+    // Whether the control, while focused, has a use of its own for Enter.
+    virtual bool WantsEnter() { return false; }
+    // Enter is offered to the focused control, then to all; true when that pressed this one.
+    virtual bool PressByEnter(bool /*Focused*/) { return false; }
+
 protected:
     virtual void CreateParams(TCreateParams& Params);
     virtual void CreateHandle();

@@ -3,7 +3,7 @@
 #include <map>
 #include <set>
 
-#include "ui/Dialogs.h"
+#include "ui/Errors.h"
 #include "ui/SysUtils.h"
 
 // TPanel

@@ -3,10 +3,9 @@
 #include <commctrl.h>
 
 #include <algorithm>
+#include <utility>
 
-#include "ui/ActnList.h"
-#include "ui/Dialogs.h"
-#include "ui/StdCtrls.h"
+#include "ui/Errors.h"
 #include "ui/SysUtils.h"
 
 TApplication* Application = nullptr;
@@ -52,16 +51,20 @@ void SetIcons(HWND Wnd) {
         SendMessageA(Wnd, WM_SETICON, size, reinterpret_cast<LPARAM>(Application->Icon()));
 }
 
-TButton* FindDefaultButton(TWinControl* Parent) {
+// Offers Enter to every visible control inside Parent until one takes it.
+bool OfferEnter(TWinControl* Parent) {
     for (int i = 0; i < Parent->ControlCount(); ++i) {
         auto* child = dynamic_cast<TWinControl*>(Parent->Controls(i));
-        if (!child || !child->Visible())
-            continue;
-        auto* button = dynamic_cast<TButton*>(child);
-        if ((button && button->Default) || (button = FindDefaultButton(child)))
-            return button;
+        if (child && child->Visible() && (child->PressByEnter(false) || OfferEnter(child)))
+            return true;
     }
-    return nullptr;
+    return false;
+}
+
+void ShowErrorBox(const std::string& Text) {
+    HWND owner = Application->DialogOwner();
+    TModalScope modal(owner);
+    MessageBoxW(owner, Widen(Text).c_str(), Widen(Application->Title(), CP_ACP).c_str(), MB_OK | MB_ICONERROR);
 }
 
 class TApplicationWindow : public TWinControl {
@@ -351,14 +354,9 @@ bool TForm::RunShortCut(unsigned Key) {
 // the focused control has a use for it (an open drop-down list).
 bool TForm::PressDefaultButton(HWND Focus) {
     TWinControl* focused = FindControl(Focus);
-    if (auto* combo = dynamic_cast<TComboBox*>(focused); combo && combo->DroppedDown())
+    if (focused && focused->WantsEnter())
         return false;
-    auto* button = dynamic_cast<TButton*>(focused);
-    if (!button)
-        button = FindDefaultButton(this);
-    if (button)
-        button->Click();
-    return button != nullptr;
+    return (focused && focused->PressByEnter(true)) || OfferEnter(this);
 }
 
 TForm* GetParentForm(TControl* Control) {
@@ -397,11 +395,13 @@ TApplication::TApplication() : TComponent(nullptr), FWindow(std::make_unique<TAp
     // A window without size has nothing to move, size or maximise.
     for (UINT command : {SC_MOVE, SC_SIZE, SC_MAXIMIZE})
         DeleteMenu(GetSystemMenu(Handle(), FALSE), command, MF_BYCOMMAND);
+    FFormerReport = std::exchange(ErrorReport, ShowErrorBox);
 }
 
 TApplication::~TApplication() {
     BeginDestroy();
     DestroyComponents();
+    ErrorReport = std::move(FFormerReport);
     FWindow.reset();
     Application = nullptr;
 }
@@ -462,4 +462,11 @@ void TApplication::Dispatch(MSG& Msg) {
         TranslateMessage(&Msg);
         DispatchMessageA(&Msg);
     });
+}
+
+// TFileExit
+
+void TFileExit::Execute() {
+    if (Application && Application->MainForm())
+        Application->MainForm()->Close();
 }

@@ -3,6 +3,7 @@
 #include <map>
 #include <memory>
 
+#include "ui/ActnList.h"
 #include "ui/Controls.h"
 #include "ui/Hints.h"
 
@@ -145,6 +146,7 @@ private:
 
 // The one application object, known as Application while it lives. Its own
 // window has no size: it owns the forms' windows and carries the taskbar button.
+// Meanwhile the error report is a modal box with the application's title.
 class TApplication : public TComponent {
 public:
     TApplication();
@@ -184,9 +186,17 @@ private:
     void Dispatch(MSG& Msg);
     std::unique_ptr<TWinControl> FWindow;
     THintWindow FHints;
+    std::function<void(const std::string&)> FFormerReport;
     HICON FIcon = nullptr;
     TForm* FMainForm = nullptr;
     bool FTerminated = false;
 };
 
 extern TApplication* Application;
+
+// Closes the application's main form.
+class TFileExit : public TAction {
+public:
+    using TAction::TAction;
+    void Execute() override;
+};

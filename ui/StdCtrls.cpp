@@ -147,6 +147,13 @@ void TButton::Click() {
     TButtonControl::Click();
 }
 
+bool TButton::PressByEnter(bool Focused) {
+    if (!Focused && !Default)
+        return false;
+    Click();
+    return true;
+}
+
 void TButton::CreateParams(TCreateParams& Params) {
     TButtonControl::CreateParams(Params);
     Params.WinClassName = "TButton";

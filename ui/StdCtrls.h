@@ -60,6 +60,7 @@ public:
     int ItemIndex() const { return FItemIndex; }
     void SetItemIndex(int Value);
     bool DroppedDown();
+    bool WantsEnter() override { return DroppedDown(); }
 
     void SetBounds(int ALeft, int ATop, int AWidth, int AHeight) override;
 
@@ -98,6 +99,7 @@ public:
     TModalResult ModalResult = mrNone;
 
     void Click() override;
+    bool PressByEnter(bool Focused) override;
 
 protected:
     void CreateParams(TCreateParams& Params) override;

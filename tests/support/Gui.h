@@ -9,7 +9,7 @@
 #include <utility>
 #include <vector>
 
-#include "ui/Dialogs.h"
+#include "ui/Errors.h"
 #include "ui/ExtCtrls.h"
 #include "ui/Forms.h"
 
@@ -219,7 +219,7 @@ protected:
     }
 
     std::vector<std::string> Errors;
+    TApplication App;  // first, since it installs the standard report
     const decltype(ErrorReport) StandardReport = ErrorReport;
     TReplaced<decltype(ErrorReport)> Report{ErrorReport, [this](const std::string& Text) { Errors.push_back(Text); }};
-    TApplication App;
 };

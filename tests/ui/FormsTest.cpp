@@ -3,6 +3,7 @@
 
 #include "tests/support/Files.h"
 #include "tests/support/Gui.h"
+#include "ui/Dialogs.h"
 #include "ui/Layout.h"
 
 namespace {
