@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "ui/Layout.h"
+#include "ui/widgets/Layout.h"
 
 TAboutBox* AboutBox = nullptr;
 

@@ -1,9 +1,9 @@
 #pragma once
 // The about box.
-#include "ui/Buttons.h"
-#include "ui/ExtCtrls.h"
-#include "ui/Forms.h"
-#include "ui/SkinEngine.h"
+#include "ui/widgets/Buttons.h"
+#include "ui/widgets/ExtCtrls.h"
+#include "ui/forms/Forms.h"
+#include "ui/forms/SkinEngine.h"
 
 class TAboutBox : public TForm {
 public:

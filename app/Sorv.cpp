@@ -1,6 +1,6 @@
 // The program.
 #include "app/SorvU.h"
-#include "ui/Errors.h"
+#include "ui/base/Errors.h"
 
 int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
     TApplication application;

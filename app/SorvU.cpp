@@ -8,7 +8,7 @@
 #include "app/Figures.h"
 #include "app/VyData.h"
 #include "app/VyOptions.h"
-#include "ui/SysUtils.h"
+#include "ui/base/SysUtils.h"
 
 TSorvF* SorvF = nullptr;
 

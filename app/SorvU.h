@@ -5,13 +5,13 @@
 #include "graph/JxGrCont.h"
 #include "settings/VyCommon.h"
 #include "stats/TrafficUnit.h"
-#include "ui/ComCtrls.h"
-#include "ui/ExtCtrls.h"
-#include "ui/Forms.h"
-#include "ui/Menus.h"
-#include "ui/SkinEngine.h"
-#include "ui/SpinEdit.h"
-#include "ui/StdCtrls.h"
+#include "ui/widgets/ComCtrls.h"
+#include "ui/widgets/ExtCtrls.h"
+#include "ui/forms/Forms.h"
+#include "ui/commands/Menus.h"
+#include "ui/forms/SkinEngine.h"
+#include "ui/widgets/SpinEdit.h"
+#include "ui/widgets/StdCtrls.h"
 
 // Sent by the shell for mouse events over the tray icon; LParam is the mouse message.
 constexpr UINT WM_TRAY_ICON = WM_USER + 1;

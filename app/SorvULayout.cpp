@@ -2,7 +2,7 @@
 #include <functional>
 
 #include "app/SorvU.h"
-#include "ui/Layout.h"
+#include "ui/widgets/Layout.h"
 
 namespace {
 

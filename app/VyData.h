@@ -3,7 +3,7 @@
 // details and statistics into the main window.
 #include "settings/VyCommon.h"
 #include "stats/TrafficUnit.h"
-#include "ui/Forms.h"
+#include "ui/forms/Forms.h"
 
 class TVyDataF : public TForm {
 public:

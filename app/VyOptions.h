@@ -4,11 +4,11 @@
 // window. Its layout is in VyOptionsLayout.cpp.
 #include "settings/VyCommon.h"
 #include "stats/TrafficUnit.h"
-#include "ui/Buttons.h"
-#include "ui/Dialogs.h"
-#include "ui/ExtCtrls.h"
-#include "ui/Forms.h"
-#include "ui/StdCtrls.h"
+#include "ui/widgets/Buttons.h"
+#include "ui/forms/Dialogs.h"
+#include "ui/widgets/ExtCtrls.h"
+#include "ui/forms/Forms.h"
+#include "ui/widgets/StdCtrls.h"
 
 class TVyOptionsF : public TForm {
 public:

@@ -2,7 +2,7 @@
 #include <functional>
 
 #include "app/VyOptions.h"
-#include "ui/Layout.h"
+#include "ui/widgets/Layout.h"
 
 TVyOptionsF::TVyOptionsF(TComponent* AOwner) : TForm(AOwner) {
     auto On = [this](auto Handler) { return std::bind_front(Handler, this); };

@@ -5,8 +5,8 @@
 #include <memory>
 #include <vector>
 
-#include "ui/Controls.h"
-#include "ui/Graphics.h"
+#include "ui/controls/Controls.h"
+#include "ui/drawing/Graphics.h"
 
 // One sample.
 class TStrobe {

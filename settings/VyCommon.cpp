@@ -1,7 +1,7 @@
 #include "settings/VyCommon.h"
 
-#include "ui/IniFiles.h"
-#include "ui/SysUtils.h"
+#include "ui/base/IniFiles.h"
+#include "ui/base/SysUtils.h"
 
 namespace {
 

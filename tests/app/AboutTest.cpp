@@ -3,7 +3,7 @@
 #include "tests/app/LayoutCheck.h"
 #include "tests/app/Screenshot.h"
 #include "tests/support/Files.h"
-#include "ui/SysUtils.h"
+#include "ui/base/SysUtils.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <typeindex>
 
 #include "tests/support/Gui.h"
-#include "ui/StdCtrls.h"
+#include "ui/widgets/StdCtrls.h"
 
 struct TFontSpec {
     int Points = 8;

@@ -9,7 +9,7 @@
 #include "tests/stats/FakeTables.h"
 #include "tests/support/Files.h"
 #include "tests/support/Gui.h"
-#include "ui/IniFiles.h"
+#include "ui/base/IniFiles.h"
 
 using TLog = std::vector<std::string>;
 

@@ -4,7 +4,7 @@
 
 #include <gdiplus.h>
 
-#include "ui/Graphics.h"
+#include "ui/drawing/Graphics.h"
 
 bool SaveScreenshot(HWND Window, const wchar_t* FileName) {
     RECT r;

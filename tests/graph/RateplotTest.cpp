@@ -7,8 +7,8 @@
 
 #include "graph/JxGrCont.h"
 #include "tests/support/Gui.h"
-#include "ui/ExtCtrls.h"
-#include "ui/SysUtils.h"
+#include "ui/widgets/ExtCtrls.h"
+#include "ui/base/SysUtils.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "settings/VyCommon.h"
 
 #include "tests/support/Files.h"
-#include "ui/IniFiles.h"
+#include "ui/base/IniFiles.h"
 
 #include <windows.h>
 

@@ -8,7 +8,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "ui/SysUtils.h"
+#include "ui/base/SysUtils.h"
 
 // No ANSI code page has all of these letters.
 inline const std::string ForeignName = "Łódź日本";

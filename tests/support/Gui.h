@@ -9,9 +9,9 @@
 #include <utility>
 #include <vector>
 
-#include "ui/Errors.h"
-#include "ui/ExtCtrls.h"
-#include "ui/Forms.h"
+#include "ui/base/Errors.h"
+#include "ui/widgets/ExtCtrls.h"
+#include "ui/forms/Forms.h"
 
 inline void PrintTo(const TRect& R, std::ostream* Out) {
     *Out << R.Left << "," << R.Top << " " << R.Width() << "x" << R.Height();

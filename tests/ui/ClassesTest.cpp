@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "ui/Classes.h"
+#include "ui/base/Classes.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 #include <windows.h>
 
 #include "tests/support/Gui.h"
-#include "ui/Controls.h"
-#include "ui/ExtCtrls.h"
+#include "ui/controls/Controls.h"
+#include "ui/widgets/ExtCtrls.h"
 
 namespace {
 

@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "tests/support/Gui.h"
-#include "ui/Controls.h"
-#include "ui/ExtCtrls.h"
-#include "ui/SysUtils.h"
+#include "ui/controls/Controls.h"
+#include "ui/widgets/ExtCtrls.h"
+#include "ui/base/SysUtils.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 
 #include "tests/support/Files.h"
 #include "tests/support/Gui.h"
-#include "ui/Dialogs.h"
-#include "ui/Layout.h"
+#include "ui/forms/Dialogs.h"
+#include "ui/widgets/Layout.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "ui/Graphics.h"
-#include "ui/SysUtils.h"
+#include "ui/drawing/Graphics.h"
+#include "ui/base/SysUtils.h"
 
 namespace {
 

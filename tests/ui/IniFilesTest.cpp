@@ -1,4 +1,4 @@
-#include "ui/IniFiles.h"
+#include "ui/base/IniFiles.h"
 
 #include "tests/support/Files.h"
 

@@ -1,8 +1,8 @@
 // The controls as a user meets them: on a shown form, with mouse and keyboard.
 #include "tests/support/Gui.h"
-#include "ui/Layout.h"
-#include "ui/SkinEngine.h"
-#include "ui/SpinEdit.h"
+#include "ui/widgets/Layout.h"
+#include "ui/forms/SkinEngine.h"
+#include "ui/widgets/SpinEdit.h"
 
 namespace {
 
