@@ -138,6 +138,7 @@ protected:
 private:
     friend class TWinControl;
     friend class TControlCanvas;
+    [[noreturn]] void ThrowNoParent() const;
     TWinControl* FParent = nullptr;
     int FLeft = 0;
     int FTop = 0;
