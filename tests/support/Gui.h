@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "tests/support/Colors.h"
 #include "ui/base/Errors.h"
 #include "ui/widgets/ExtCtrls.h"
 #include "ui/forms/Forms.h"

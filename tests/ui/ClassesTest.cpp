@@ -26,12 +26,10 @@ private:
 class TWatcher : public TComponent {
 public:
     using TComponent::TComponent;
-    std::vector<std::pair<TComponent*, TOperation>> Told;
+    std::vector<TComponent*> Told;
 
 protected:
-    void Notification(TComponent* AComponent, TOperation Operation) override {
-        Told.emplace_back(AComponent, Operation);
-    }
+    void ComponentRemoved(TComponent* AComponent) override { Told.push_back(AComponent); }
 };
 
 }  // namespace
@@ -59,37 +57,17 @@ TEST(Component, OwnedFreedFirstLeavesItsOwner) {
     new TLogged(&owner, "C", log);
 
     TComponent* const freed = b;
-    owner.Told.clear();
     delete b;
     ASSERT_EQ(owner.ComponentCount(), 2);
     EXPECT_EQ(owner.Components(0), a);
     EXPECT_EQ(owner.Components(1)->Name, "C");
     ASSERT_EQ(owner.Told.size(), 1u);
-    EXPECT_TRUE(owner.Told[0].first == freed && owner.Told[0].second == opRemove);
+    EXPECT_TRUE(owner.Told[0] == freed);
 
     owner.DestroyComponents();
     // Each is freed once: B is not in the log a second time.
     EXPECT_EQ(log, (std::vector<std::string>{"B", "C", "A"}));
     EXPECT_EQ(owner.ComponentCount(), 0);
-}
-
-TEST(Component, OwnerIsToldOfInsertAndRemoveAndOwnershipMoves) {
-    TWatcher first(nullptr), second(nullptr);
-    auto* c = new TComponent(&first);
-    ASSERT_EQ(first.Told.size(), 1u);
-    EXPECT_EQ(first.Told[0], std::make_pair(c, opInsert));
-    EXPECT_EQ(c->Owner(), &first);
-
-    second.InsertComponent(c);
-    EXPECT_EQ(c->Owner(), &second);
-    EXPECT_EQ(first.ComponentCount(), 0);
-    EXPECT_EQ(first.Told.back(), std::make_pair(c, opRemove));
-    EXPECT_EQ(second.Told.back(), std::make_pair(c, opInsert));
-
-    second.RemoveComponent(c);
-    EXPECT_EQ(c->Owner(), nullptr);
-    delete c;  // nobody owns it any more
-    EXPECT_EQ(second.ComponentCount(), 0);
 }
 
 TEST(Component, IndexOutOfRangeThrowsAndNamesAreFoundIgnoringCase) {

@@ -81,22 +81,4 @@ TEST(ControlsBase, SystemClassUnderOurNameReportsToItsObject)
     EXPECT_EQ(TWinControl::FindControl(GetDesktopWindow()), nullptr);
 }
 
-TEST(ControlsBase, TabOrderFollowsTheWindowsZOrder)
-{
-    TTestWindow Top;
-    TSystemButton* Buttons[3];
-    for (auto*& B : Buttons) {
-        B = new TSystemButton(&Top);
-        B->SetParent(&Top);
-        B->SetTabStop(true);
-    }
-    Buttons[2]->SetTabOrder(0);
-    Top.HandleNeeded();
-    EXPECT_EQ(Buttons[2]->TabOrder(), 0);
-    EXPECT_EQ(Buttons[0]->TabOrder(), 1);
-    EXPECT_EQ(GetWindow(Top.Handle(), GW_CHILD), Buttons[2]->Handle());
-    EXPECT_EQ(GetWindow(Buttons[2]->Handle(), GW_HWNDNEXT), Buttons[0]->Handle());
-    EXPECT_EQ(GetNextDlgTabItem(Top.Handle(), Buttons[0]->Handle(), FALSE), Buttons[1]->Handle());
-}
-
 } // namespace

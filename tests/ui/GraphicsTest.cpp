@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/Colors.h"
 #include "ui/drawing/Graphics.h"
 #include "ui/base/SysUtils.h"
 

@@ -1,12 +1,11 @@
 #include "ui/base/Classes.h"
 
-#include <algorithm>
 #include <stdexcept>
 #include <string.h>
 
-TComponent::TComponent(TComponent* AOwner) {
+TComponent::TComponent(TComponent* AOwner) : FOwner(AOwner) {
     if (AOwner)
-        AOwner->InsertComponent(this);
+        AOwner->FComponents.push_back(this);
 }
 
 TComponent::~TComponent() {
@@ -31,23 +30,10 @@ TComponent* TComponent::FindComponent(const std::string& AName) const {
     return nullptr;
 }
 
-void TComponent::InsertComponent(TComponent* AComponent) {
-    if (!AComponent || AComponent->FOwner == this)
-        return;
-    if (AComponent->FOwner)
-        AComponent->FOwner->RemoveComponent(AComponent);
-    FComponents.push_back(AComponent);
-    AComponent->FOwner = this;
-    Notification(AComponent, opInsert);
-}
-
 void TComponent::RemoveComponent(TComponent* AComponent) {
-    auto it = std::find(FComponents.begin(), FComponents.end(), AComponent);
-    if (it == FComponents.end())
-        return;
-    FComponents.erase(it);
+    std::erase(FComponents, AComponent);
     AComponent->FOwner = nullptr;
-    Notification(AComponent, opRemove);
+    ComponentRemoved(AComponent);
 }
 
 void TComponent::DestroyComponents() {
@@ -55,11 +41,7 @@ void TComponent::DestroyComponents() {
     // frees in turn cannot find it here again.
     while (!FComponents.empty()) {
         TComponent* c = FComponents.back();
-        FComponents.pop_back();
-        c->FOwner = nullptr;
-        Notification(c, opRemove);
+        RemoveComponent(c);
         delete c;
     }
 }
-
-void TComponent::Notification(TComponent*, TOperation) {}

@@ -30,8 +30,6 @@ inline TRect Bounds(int Left, int Top, int Width, int Height) {
     return TRect{Left, Top, Left + Width, Top + Height};
 }
 
-enum TOperation { opInsert, opRemove };
-
 enum TAlignment { taLeftJustify, taRightJustify, taCenter };
 
 class TComponent;
@@ -65,9 +63,6 @@ public:
     // The first owned component of that name (case-insensitive), or nullptr.
     TComponent* FindComponent(const std::string& AName) const;
 
-    // Moves a component into or out of this one's ownership.
-    void InsertComponent(TComponent* AComponent);
-    void RemoveComponent(TComponent* AComponent);
     // Frees every owned component, newest first.
     void DestroyComponents();
 
@@ -75,8 +70,8 @@ public:
     bool Destroying() const { return FDestroying; }
 
 protected:
-    // Told when a component joins (opInsert) or leaves (opRemove) this owner.
-    virtual void Notification(TComponent* AComponent, TOperation Operation);
+    // Told when a component leaves this owner, on its way to being freed.
+    virtual void ComponentRemoved(TComponent*) {}
     // Runs the event's handler, if it has one, with this component as the sender.
     void Fire(const TNotifyEvent& Event) {
         if (Event)
@@ -86,6 +81,7 @@ protected:
     void BeginDestroy() { FDestroying = true; }
 
 private:
+    void RemoveComponent(TComponent* AComponent);
     TComponent* FOwner = nullptr;
     std::vector<TComponent*> FComponents;
     bool FDestroying = false;

@@ -22,8 +22,6 @@ public:
     TIniFile(const TIniFile &) = delete;
     TIniFile &operator=(const TIniFile &) = delete;
 
-    const std::string &FileName() const { return FFileName; }
-
     // At most 2047 characters; Default when the file, section or key is missing.
     std::string ReadString(const std::string &Section, const std::string &Ident,
                            const std::string &Default) const;

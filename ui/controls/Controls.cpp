@@ -134,11 +134,6 @@ void TControl::FontChanged() {
             c->ParentFontChanged();
 }
 
-void TControl::SetParentFont(bool Value) {
-    FParentFont = Value;
-    ParentFontChanged();
-}
-
 void TControl::ParentFontChanged() {
     if (!FParentFont || !FParent || FFont == FParent->FFont)
         return;
@@ -151,7 +146,6 @@ TWinControl::TWinControl(TComponent* AOwner) : TControl(AOwner) {}
 TWinControl::~TWinControl() {
     BeginDestroy();
     // The platform's way: what is still on this control goes with it, newest first.
-    FTabList.clear();
     FHot = FPressed = nullptr;
     while (!FControls.empty()) {
         TControl* c = FControls.back();
@@ -181,24 +175,16 @@ TControl* TWinControl::Controls(int Index) const {
 void TWinControl::SetParent(TWinControl* AParent) {
     if (Parent() == AParent)
         return;
+    if (FHandle)
+        throw EInvalidOperation("Control '" + Name + "' has a window and cannot change its parent");
     TControl::SetParent(AParent);
-    if (FHandle) {
-        if (AParent && AParent->HandleAllocated()) {
-            ::SetParent(FHandle, AParent->FHandle);
-            UpdateBoundsFromWindow();
-        } else {
-            DestroyHandle();  // a child window cannot live without its parent's
-        }
-    } else if (AParent && AParent->HandleAllocated()) {
+    if (AParent && AParent->HandleAllocated())
         HandleNeeded();
-    }
 }
 
 void TWinControl::InsertControl(TControl* AControl) {
     FControls.push_back(AControl);
     AControl->FParent = this;
-    if (auto w = dynamic_cast<TWinControl*>(AControl))
-        FTabList.push_back(w);
     AControl->ParentFontChanged();
     AControl->ParentColorChanged();
     if (!dynamic_cast<TWinControl*>(AControl) && AControl->Visible())
@@ -220,7 +206,6 @@ void TWinControl::RemoveControl(TControl* AControl) {
     if (FPressed == AControl)
         FPressed = nullptr;
     FControls.erase(it);
-    FTabList.erase(std::remove(FTabList.begin(), FTabList.end(), AControl), FTabList.end());
     AControl->FParent = nullptr;
     if (AControl->Align() != alNone && AControl->Visible())
         Realign();

@@ -88,8 +88,6 @@ public:
     // The text: a windowed control's window text, a label's caption.
     const std::string& Caption() const { return FCaption; }
     void SetCaption(const std::string& Value);
-    const std::string& Text() const { return FCaption; }
-    void SetText(const std::string& Value) { SetCaption(Value); }
 
     const TFont& Font() const { return FFont; }
     // Setting a font of its own ends ParentFont.
@@ -97,7 +95,6 @@ public:
     void SetFontColor(TColor Value);
     // True from creation: the control takes its parent's font until given one.
     bool ParentFont() const { return FParentFont; }
-    void SetParentFont(bool Value);
 
     // "short|long": the pop-up hint shows the short part.
     std::string Hint;
@@ -191,6 +188,7 @@ public:
     // The topmost visible graphic control at a point of the client area, or else this control.
     TControl* ControlAtPos(TPoint Pos);
 
+    // Only before the control has its window.
     void SetParent(TWinControl* AParent) override;
     void SetBounds(int ALeft, int ATop, int AWidth, int AHeight) override;
     TRect ClientRect() const override;
@@ -198,19 +196,14 @@ public:
     // Paints what is invalid now, without waiting for the message loop.
     void Update();
 
-    // Docks the controls again; held back between DisableAlign and EnableAlign.
+    // Docks the controls again.
     void Realign();
-    void DisableAlign() { ++FAlignLevel; }
-    void EnableAlign();
 
     // The object behind one of our windows, or nullptr.
     static TWinControl* FindControl(HWND Wnd);
 
-    // Whether Tab stops here; the order among the parent's windowed controls.
-    bool TabStop() const { return FTabStop; }
+    // Whether Tab stops here. It visits a parent's controls in the order they were given to it.
     void SetTabStop(bool Value);
-    int TabOrder() const;
-    void SetTabOrder(int Value);
 
     // Whether the control, while focused, has a use of its own for Enter.
     virtual bool WantsEnter() { return false; }
@@ -220,7 +213,6 @@ public:
 protected:
     virtual void CreateParams(TCreateParams& Params);
     virtual void CreateHandle();
-    virtual void DestroyHandle();
     // The object's message handler; what it leaves goes to DefaultHandler.
     virtual LRESULT WndProc(UINT Msg, WPARAM WParam, LPARAM LParam);
     LRESULT DefaultHandler(UINT Msg, WPARAM WParam, LPARAM LParam);
@@ -268,12 +260,8 @@ private:
     TGraphicControl* FPressed = nullptr;
     HWND FHandle = nullptr;
     std::vector<TControl*> FControls;
-    int FAlignLevel = 0;
-    bool FAlignPending = false;
     bool FAligning = false;
     bool FTabStop = false;
-    std::vector<TWinControl*> FTabList;
-    void ApplyTabOrder();
 };
 
 // A control without a window: it paints through its canvas onto the parent,

@@ -24,10 +24,6 @@ void TWinControl::Realign() {
     // creation docks once it is there. Requests made while docking are dropped.
     if (Destroying() || !FHandle || FAligning)
         return;
-    if (FAlignLevel > 0) {
-        FAlignPending = true;
-        return;
-    }
     FAligning = true;
     try {
         TRect r = ClientRect();
@@ -38,12 +34,6 @@ void TWinControl::Realign() {
         throw;
     }
     FAligning = false;
-    FAlignPending = false;
-}
-
-void TWinControl::EnableAlign() {
-    if (FAlignLevel > 0 && --FAlignLevel == 0 && FAlignPending)
-        Realign();
 }
 
 void TWinControl::AlignControls(TRect R) {

@@ -89,16 +89,7 @@ void TWinControl::CreateHandle() {
     for (TControl* c : FControls)
         if (auto w = dynamic_cast<TWinControl*>(c))
             w->HandleNeeded();
-    ApplyTabOrder();
     Realign();
-}
-
-void TWinControl::DestroyHandle() {
-    if (!FHandle)
-        return;
-    FreeDeviceContexts();
-    DestroyWindow(FHandle);  // WM_NCDESTROY clears the handles, ours and the children's
-    FHandle = nullptr;
 }
 
 LRESULT CALLBACK TWinControl::StdWndProc(HWND Wnd, UINT Msg, WPARAM WParam, LPARAM LParam) {
@@ -230,41 +221,6 @@ void TWinControl::SetTabStop(bool Value) {
     if (FHandle) {
         LONG style = GetWindowLongA(FHandle, GWL_STYLE);
         SetWindowLongA(FHandle, GWL_STYLE, Value ? style | WS_TABSTOP : style & ~WS_TABSTOP);
-    }
-}
-
-int TWinControl::TabOrder() const {
-    if (!Parent())
-        return -1;
-    const auto& list = Parent()->FTabList;
-    auto it = std::find(list.begin(), list.end(), this);
-    return it == list.end() ? -1 : static_cast<int>(it - list.begin());
-}
-
-void TWinControl::SetTabOrder(int Value) {
-    if (!Parent())
-        return;
-    auto& list = Parent()->FTabList;
-    auto it = std::find(list.begin(), list.end(), this);
-    if (it == list.end())
-        return;
-    list.erase(it);
-    Value = std::clamp(Value, 0, static_cast<int>(list.size()));
-    list.insert(list.begin() + Value, this);
-    Parent()->ApplyTabOrder();
-}
-
-// Tab moves through sibling windows in their z-order, so the windows follow the list.
-void TWinControl::ApplyTabOrder() {
-    if (!FHandle)
-        return;
-    HWND after = HWND_TOP;
-    for (TWinControl* c : FTabList) {
-        if (!c->FHandle)
-            continue;
-        SetWindowPos(c->FHandle, after, 0, 0, 0, 0,
-                     SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE | SWP_NOOWNERZORDER);
-        after = c->FHandle;
     }
 }
 

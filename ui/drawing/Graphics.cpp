@@ -203,22 +203,13 @@ void TBitmap::SetSize(int AWidth, int AHeight) {
 }
 
 HFONT FontHandle(const TFont& Font) {
-    struct TKey {
-        std::string Name;
-        int Height;
-        TFontStyles Style;
-        bool operator<(const TKey& O) const {
-            return std::tie(Name, Height, Style) < std::tie(O.Name, O.Height, O.Style);
-        }
-    };
-    static std::map<TKey, HFONT> fonts;
-    TKey key{Font.Name, Font.Height, Font.Style & (fsBold | fsItalic | fsUnderline | fsStrikeOut)};
+    static std::map<std::tuple<std::string, int, TFontStyles>, HFONT> fonts;
+    std::tuple key{Font.Name, Font.Height, Font.Style};
     auto it = fonts.find(key);
     if (it != fonts.end())
         return it->second;
     HFONT font = CreateFontA(Font.Height, 0, 0, 0, (Font.Style & fsBold) ? FW_BOLD : FW_NORMAL,
-                             (Font.Style & fsItalic) != 0, (Font.Style & fsUnderline) != 0,
-                             (Font.Style & fsStrikeOut) != 0, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS,
+                             FALSE, FALSE, FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS,
                              CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH | FF_DONTCARE,
                              Font.Name.c_str());
     if (!font)

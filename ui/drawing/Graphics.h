@@ -18,16 +18,9 @@ using TColor = std::uint32_t;
 
 constexpr TColor clBlack = 0x000000;
 constexpr TColor clMaroon = 0x000080;
-constexpr TColor clGreen = 0x008000;
-constexpr TColor clNavy = 0x800000;
-constexpr TColor clGray = 0x808080;
-constexpr TColor clSilver = 0xC0C0C0;
 constexpr TColor clRed = 0x0000FF;
-constexpr TColor clLime = 0x00FF00;
-constexpr TColor clYellow = 0x00FFFF;
 constexpr TColor clBlue = 0xFF0000;
 constexpr TColor clFuchsia = 0xFF00FF;
-constexpr TColor clAqua = 0xFFFF00;
 constexpr TColor clWhite = 0xFFFFFF;
 
 constexpr TColor clSystemColor = 0xFF000000;
@@ -41,7 +34,7 @@ constexpr TColor clWindowText = clSystemColor | COLOR_WINDOWTEXT;
 // The RGB value GDI takes: system colours looked up, the top byte dropped otherwise.
 COLORREF ColorToRGB(TColor Color);
 
-enum TFontStyle : unsigned { fsBold = 1, fsItalic = 2, fsUnderline = 4, fsStrikeOut = 8 };
+enum TFontStyle : unsigned { fsBold = 1 };
 using TFontStyles = unsigned;
 
 // A font as a value: face, character height in pixels (negative, as the
@@ -95,7 +88,6 @@ public:
     // The context, made through CreateHandle if none is set; it stays until
     // the canvas lets it go (a control canvas: FreeHandle).
     HDC Handle();
-    bool HandleAllocated() const { return FHandle != nullptr; }
     // Lends a context, or (nullptr) takes the lent one back; the canvas's pen
     // and brush leave the old context first.
     void SetHandle(HDC Value);

@@ -406,8 +406,8 @@ TApplication::~TApplication() {
     Application = nullptr;
 }
 
-void TApplication::Notification(TComponent* AComponent, TOperation Operation) {
-    if (Operation == opRemove && AComponent == FMainForm)
+void TApplication::ComponentRemoved(TComponent* AComponent) {
+    if (AComponent == FMainForm)
         FMainForm = nullptr;
 }
 

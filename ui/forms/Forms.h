@@ -47,7 +47,6 @@ public:
     int MinHeight() const { return FMinHeight; }
     void SetMinHeight(int Value);
 
-    TFormStyle FormStyle() const { return FFormStyle; }
     void SetFormStyle(TFormStyle Value);
 
     // Visible and in front. A form without height only counts as visible: its
@@ -180,7 +179,7 @@ public:
     bool Terminated() const { return FTerminated; }
 
 protected:
-    void Notification(TComponent* AComponent, TOperation Operation) override;
+    void ComponentRemoved(TComponent* AComponent) override;
 
 private:
     void Dispatch(MSG& Msg);
