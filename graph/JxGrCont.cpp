@@ -8,13 +8,6 @@
 
 namespace {
 
-// The x87 keeps intermediates in 80 bits; rounding is defined on the double,
-// so the value goes through memory as one first.
-double AsDouble(double X) {
-    volatile double d = X;
-    return d;
-}
-
 // Nearest integer, an exact half to the even one (the default rounding mode).
 int RoundHalfEven(double X) {
     double r = std::nearbyint(X);
@@ -64,7 +57,7 @@ void TJxStrobeQueue::Recompute() {
         }
     }
     if (count > 0)
-        Average = RoundHalfEven(AsDouble(sum / count));
+        Average = RoundHalfEven(sum / count);
 }
 
 TStrobe& TJxStrobeQueue::GetStrobe(int Index) {
@@ -87,7 +80,7 @@ void TJxStrobeQueue::BuildPolygon(TPointArray& Points) {
     int n = std::min(static_cast<int>(Strobes.size()), VisibleCount);
     FScale = 1.0;
     if (Extent != 0 && Extent < Maximum)
-        FScale = AsDouble(static_cast<double>(Extent) / static_cast<double>(Maximum));
+        FScale = static_cast<double>(Extent) / Maximum;
     Points.resize(n + 2);
     Points[0] = MapPoint(TPoint{0, 0});
     for (int i = 0; i < n; ++i)
@@ -96,7 +89,7 @@ void TJxStrobeQueue::BuildPolygon(TPointArray& Points) {
 }
 
 TPoint TJxStrobeQueue::MapPoint(TPoint Raw) {
-    std::int64_t s = RoundHalfEven(AsDouble(Raw.X * FScale));
+    std::int64_t s = RoundHalfEven(Raw.X * FScale);
     s = Inverted ? -s : s - 1;
     if (Horizontal)
         return TPoint{Wrap(std::int64_t(Origin.Y) + Raw.Y), Wrap(std::int64_t(Origin.X) + Wrap(s))};
@@ -125,7 +118,8 @@ int TJxRateplot::AddValue(int Value) {
 }
 
 void TJxRateplot::Draw() {
-    if (!Queue)
+    // No pixels, nothing to compose. A missing parent is an error at any size.
+    if (!Queue || (Parent() && ClientRect().IsEmpty()))
         return;
     TPointArray points;
     Queue->BuildPolygon(points);

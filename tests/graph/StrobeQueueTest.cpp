@@ -171,6 +171,8 @@ TEST(StrobeQueue, Polygons) {
          {{0, -1}, {0, 4}, {1, 1}, {2, 3}, {4, -1}}},  // 5, 2.5 -> 2, 3.5 -> 4; less one
         {"the scaled value is rounded as a double", true, false, 5, {0, 0}, 10, {6, 3},
          {{0, -1}, {0, 4}, {1, 1}, {3, -1}}},  // 3 * (5/6) is 2.5 in double, 2.50000000000000011 exact
+        {"the scale is rounded once", true, true, 15, {15, 0}, 10, {889184, 444592},
+         {{0, 15}, {0, 0}, {1, 8}, {3, 15}}},  // 7.499999999999999 in double; by way of 80 bits it is 7.5, so 8
         {"window of 0: the two base points", true, true, 50, {50, 0}, 0, {10, 20},
          {{0, 50}, {1, 50}}},
         {"window shorter than the queue", true, true, 50, {50, 0}, 2, {10, 20, 30},
