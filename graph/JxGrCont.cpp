@@ -18,7 +18,7 @@ int RoundHalfEven(double X) {
     return static_cast<int>(r);
 }
 
-// 32-bit signed arithmetic that wraps, as the coordinates are defined, without overflow.
+// Coordinates wrap at 32 bits; by way of unsigned, since signed overflow is undefined.
 int Wrap(std::int64_t X) {
     return static_cast<int>(static_cast<std::uint32_t>(static_cast<std::uint64_t>(X)));
 }
@@ -74,7 +74,7 @@ void TJxStrobeQueue::BuildPolygon(TPointArray& Points) {
     Points.clear();
     if (Strobes.empty())
         return;
-    // Our choice for a window or axis of negative length: nothing to draw.
+    // Docking can leave a window or axis of negative length: nothing to draw.
     if (VisibleCount < 0 || Extent < 0)
         return;
     int n = std::min(static_cast<int>(Strobes.size()), VisibleCount);

@@ -20,7 +20,7 @@ namespace {
 
 bool Exists(const std::string &Path) { return GetFileAttributesA(Path.c_str()) != INVALID_FILE_ATTRIBUTES; }
 
-// The file's lines without line ends and without blank lines, whose keeping is the platform's business.
+// The file's lines without line ends and without blank lines, which Windows may or may not keep.
 std::vector<std::string> Lines(const std::string &Text)
 {
     std::vector<std::string> Result;

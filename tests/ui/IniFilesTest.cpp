@@ -61,7 +61,7 @@ TEST_F(IniFiles, ReadIntegerTakesDecimalAndHexOnly)
         {"-$10", Default},
         {"0x-1", Default},
         {"x10", Default},
-        {"  42  ", 42}, // the platform trims the blanks around a value
+        {"  42  ", 42}, // Windows trims the blanks around a value
     };
     std::string Text = "[S]\r\n";
     for (std::size_t I = 0; I < std::size(Cases); ++I)

@@ -17,7 +17,7 @@ class TIniFile {
 public:
     // Touches no file. Give a full path, in UTF-8: a bare name would land in the Windows folder.
     explicit TIniFile(std::string FileName);
-    // Flushes whatever the platform still holds of the file.
+    // Flushes whatever Windows still holds of the file.
     ~TIniFile();
     TIniFile(const TIniFile &) = delete;
     TIniFile &operator=(const TIniFile &) = delete;

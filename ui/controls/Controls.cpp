@@ -145,7 +145,7 @@ TWinControl::TWinControl(TComponent* AOwner) : TControl(AOwner) {}
 
 TWinControl::~TWinControl() {
     BeginDestroy();
-    // The platform's way: what is still on this control goes with it, newest first.
+    // What is still on this control goes with it, newest first.
     FHot = FPressed = nullptr;
     while (!FControls.empty()) {
         TControl* c = FControls.back();

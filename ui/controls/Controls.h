@@ -170,7 +170,7 @@ struct TCreateParams {
 // A control with a window of its own. The object owns the window: it makes
 // it when first needed (Handle), keeps `this` in the window's user data and
 // destroys it with itself. It frees the controls still in its list when it
-// is freed, newest first, as the platform's windowed controls do.
+// is freed, newest first.
 class TWinControl : public TControl {
 public:
     explicit TWinControl(TComponent* AOwner);
