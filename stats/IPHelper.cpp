@@ -12,21 +12,21 @@ namespace {
 template <typename Table, typename Row, typename Fetch>
 void FetchTable(Fetch Function, BOOL Order, std::vector<Row> &Rows)
 {
-    ULONG Size = 0;
-    if (Function(nullptr, &Size, Order) != ERROR_INSUFFICIENT_BUFFER)
+    ULONG size = 0;
+    if (Function(nullptr, &size, Order) != ERROR_INSUFFICIENT_BUFFER)
         return;
     // Never trust the size past what the header itself needs.
-    const ULONG Allocated = Size < sizeof(Table) ? ULONG(sizeof(Table)) : Size;
-    std::unique_ptr<std::byte[]> Buffer(new std::byte[Allocated]());
-    auto *Data = reinterpret_cast<Table *>(Buffer.get());
-    if (Function(Data, &Size, Order) != NO_ERROR)
+    const ULONG allocated = size < sizeof(Table) ? ULONG(sizeof(Table)) : size;
+    std::unique_ptr<std::byte[]> buffer(new std::byte[allocated]());
+    auto *data = reinterpret_cast<Table *>(buffer.get());
+    if (Function(data, &size, Order) != NO_ERROR)
         return;
     // A count that claims more rows than the buffer holds is cut to what is there.
-    const std::size_t Room = (Allocated - offsetof(Table, table)) / sizeof(Row);
-    const std::size_t Count = Data->dwNumEntries < Room ? Data->dwNumEntries : Room;
-    if (Count == 0)
+    const std::size_t room = (allocated - offsetof(Table, table)) / sizeof(Row);
+    const std::size_t count = data->dwNumEntries < room ? data->dwNumEntries : room;
+    if (count == 0)
         return;
-    Rows.assign(Data->table, Data->table + Count);
+    Rows.assign(data->table, data->table + count);
 }
 
 } // namespace
@@ -48,25 +48,25 @@ std::string FormatMacAddress(const BYTE (&PhysAddr)[MAXLEN_PHYSADDR], DWORD Leng
     if (Length > MAXLEN_PHYSADDR)
         Length = MAXLEN_PHYSADDR;
     static const char Digits[] = "0123456789ABCDEF";
-    std::string Text;
+    std::string text;
     for (DWORD i = 0; i < Length; ++i) {
-        Text += Digits[PhysAddr[i] >> 4];
-        Text += Digits[PhysAddr[i] & 0x0F];
-        Text += '-';
+        text += Digits[PhysAddr[i] >> 4];
+        text += Digits[PhysAddr[i] & 0x0F];
+        text += '-';
     }
-    Text.pop_back();
-    return Text;
+    text.pop_back();
+    return text;
 }
 
 std::string FormatIPAddress(DWORD Addr)
 {
-    std::string Text;
+    std::string text;
     for (int i = 0; i < 4; ++i) {
-        char Octet[8];
-        std::snprintf(Octet, sizeof Octet, "%3u.", unsigned(Addr & 0xFF));
-        Text += Octet;
+        char octet[8];
+        std::snprintf(octet, sizeof octet, "%3u.", unsigned(Addr & 0xFF));
+        text += octet;
         Addr >>= 8;
     }
-    Text.pop_back();
-    return Text;
+    text.pop_back();
+    return text;
 }

@@ -14,17 +14,17 @@ bool IsBlankOrControl(char C)
 std::string TrimmedDescription(const MIB_IFROW &Row)
 {
     // Wine counts no terminating zero where Windows does; trimming drops it either way.
-    DWORD Length = Row.dwDescrLen;
-    if (Length > MAXLEN_IFDESCR)
-        Length = MAXLEN_IFDESCR;
-    std::string Text(reinterpret_cast<const char *>(Row.bDescr), Length);
-    std::size_t First = 0;
-    while (First < Text.size() && IsBlankOrControl(Text[First]))
-        ++First;
-    std::size_t Last = Text.size();
-    while (Last > First && IsBlankOrControl(Text[Last - 1]))
-        --Last;
-    return Text.substr(First, Last - First);
+    DWORD length = Row.dwDescrLen;
+    if (length > MAXLEN_IFDESCR)
+        length = MAXLEN_IFDESCR;
+    std::string text(reinterpret_cast<const char *>(Row.bDescr), length);
+    std::size_t first = 0;
+    while (first < text.size() && IsBlankOrControl(text[first]))
+        ++first;
+    std::size_t last = text.size();
+    while (last > first && IsBlankOrControl(text[last - 1]))
+        --last;
+    return text.substr(first, last - first);
 }
 
 // One direction of a reading; Delta and the counter are modulo 2^32.
@@ -58,11 +58,11 @@ TTraffic::TTraffic(const MIB_IFROW &Row)
 
 std::string TTraffic::LookupIP(DWORD InterfaceIndex)
 {
-    TMibIPAddrArray Rows;
-    GetIpAddrTableArray(Rows);
-    for (const MIB_IPADDRROW &Row : Rows)
-        if (Row.dwIndex == InterfaceIndex)
-            return FormatIPAddress(Row.dwAddr);
+    TMibIPAddrArray rows;
+    GetIpAddrTableArray(rows);
+    for (const MIB_IPADDRROW &row : rows)
+        if (row.dwIndex == InterfaceIndex)
+            return FormatIPAddress(row.dwAddr);
     return "!not_found!";
 }
 
@@ -81,13 +81,13 @@ TAdapters::TAdapters()
 
 void TAdapters::Fill()
 {
-    TMIBIfArray Rows;
-    GetIfTableArray(Rows);
-    if (Rows.empty())
+    TMIBIfArray rows;
+    GetIfTableArray(rows);
+    if (rows.empty())
         return;
     Items_.clear();
-    for (const MIB_IFROW &Row : Rows)
-        AddAdapter(Row);
+    for (const MIB_IFROW &row : rows)
+        AddAdapter(row);
 }
 
 TTraffic *TAdapters::AddAdapter(const MIB_IFROW &Row)
@@ -98,41 +98,41 @@ TTraffic *TAdapters::AddAdapter(const MIB_IFROW &Row)
 
 TTraffic *TAdapters::FindByIndex(DWORD InterfaceIndex) const
 {
-    for (const auto &Traffic : Items_)
-        if (Traffic->Index == InterfaceIndex)
-            return Traffic.get();
+    for (const auto &traffic : Items_)
+        if (traffic->Index == InterfaceIndex)
+            return traffic.get();
     return nullptr;
 }
 
 TTraffic *TAdapters::FindByMac(const std::string &Mac) const
 {
-    for (const auto &Traffic : Items_)
-        if (Traffic->MacAddress == Mac)
-            return Traffic.get();
+    for (const auto &traffic : Items_)
+        if (traffic->MacAddress == Mac)
+            return traffic.get();
     return nullptr;
 }
 
 void TAdapters::Refresh()
 {
-    TMIBIfArray Rows;
-    GetIfTableArray(Rows);
-    for (const MIB_IFROW &Row : Rows) {
-        if (TTraffic *Traffic = FindByIndex(Row.dwIndex))
-            Traffic->UpdateCounters(Row.dwInOctets, Row.dwOutOctets, Row.dwSpeed);
+    TMIBIfArray rows;
+    GetIfTableArray(rows);
+    for (const MIB_IFROW &row : rows) {
+        if (TTraffic *traffic = FindByIndex(row.dwIndex))
+            traffic->UpdateCounters(row.dwInOctets, row.dwOutOctets, row.dwSpeed);
         else
-            AddAdapter(Row);
+            AddAdapter(row);
     }
 }
 
 TNumberSeparators LocaleNumberSeparators()
 {
-    char Decimal[8] = "";
-    char Thousand[8] = "";
-    if (!GetLocaleInfoA(LOCALE_USER_DEFAULT, LOCALE_SDECIMAL, Decimal, sizeof Decimal))
-        Decimal[0] = '\0';
-    if (!GetLocaleInfoA(LOCALE_USER_DEFAULT, LOCALE_STHOUSAND, Thousand, sizeof Thousand))
-        Thousand[0] = '\0';
-    return {Decimal[0] ? Decimal : ".", Thousand};
+    char decimal[8] = "";
+    char thousand[8] = "";
+    if (!GetLocaleInfoA(LOCALE_USER_DEFAULT, LOCALE_SDECIMAL, decimal, sizeof decimal))
+        decimal[0] = '\0';
+    if (!GetLocaleInfoA(LOCALE_USER_DEFAULT, LOCALE_STHOUSAND, thousand, sizeof thousand))
+        thousand[0] = '\0';
+    return {decimal[0] ? decimal : ".", thousand};
 }
 
 TNumberSeparators (*NumberSeparators)() = LocaleNumberSeparators;
@@ -144,23 +144,23 @@ namespace {
 // integers: every quotient here is exact, so this is the exact rounding.
 std::string FormatQuotient(std::uint64_t Value, std::uint64_t Divisor, const char *Unit)
 {
-    const std::uint64_t Whole = Value / Divisor;
-    const std::uint64_t Rest = Value % Divisor; // Rest * 200 fits: Divisor <= 2^50
-    std::uint64_t Cents = Whole * 100 + (Rest * 200 + Divisor) / (2 * Divisor);
-    const std::uint64_t IntegerPart = Cents / 100;
-    const unsigned Fraction = unsigned(Cents % 100);
+    const std::uint64_t whole = Value / Divisor;
+    const std::uint64_t rest = Value % Divisor; // rest * 200 fits: Divisor <= 2^50
+    std::uint64_t cents = whole * 100 + (rest * 200 + Divisor) / (2 * Divisor);
+    const std::uint64_t integerPart = cents / 100;
+    const unsigned fraction = unsigned(cents % 100);
 
-    const TNumberSeparators Separators = NumberSeparators();
-    const std::string Digits = std::to_string(IntegerPart);
-    std::string Text;
-    for (std::size_t i = 0; i < Digits.size(); ++i) {
-        if (i > 0 && (Digits.size() - i) % 3 == 0)
-            Text += Separators.Thousand;
-        Text += Digits[i];
+    const TNumberSeparators separators = NumberSeparators();
+    const std::string digits = std::to_string(integerPart);
+    std::string text;
+    for (std::size_t i = 0; i < digits.size(); ++i) {
+        if (i > 0 && (digits.size() - i) % 3 == 0)
+            text += separators.Thousand;
+        text += digits[i];
     }
-    char Decimals[4];
-    std::snprintf(Decimals, sizeof Decimals, "%02u", Fraction);
-    return Text + Separators.Decimal + Decimals + " " + Unit;
+    char decimals[4];
+    std::snprintf(decimals, sizeof decimals, "%02u", fraction);
+    return text + separators.Decimal + decimals + " " + Unit;
 }
 
 } // namespace
@@ -168,33 +168,33 @@ std::string FormatQuotient(std::uint64_t Value, std::uint64_t Divisor, const cha
 std::string FormatBytes(std::uint64_t Value)
 {
     static const char *const Units[] = {"B", "KB", "MB", "GB", "TB"};
-    std::uint64_t Step = 1;
-    for (const char *Unit : Units) {
-        if (Value < Step * 1024)
-            return FormatQuotient(Value, Step, Unit);
-        Step *= 1024;
+    std::uint64_t step = 1;
+    for (const char *unit : Units) {
+        if (Value < step * 1024)
+            return FormatQuotient(Value, step, unit);
+        step *= 1024;
     }
-    return FormatQuotient(Value, Step, "PB");
+    return FormatQuotient(Value, step, "PB");
 }
 
 std::string FormatBits(std::uint64_t Value)
 {
     static const char *const Units[] = {"bps", "Kbps", "Mbps"};
-    std::uint64_t Step = 1;
-    for (const char *Unit : Units) {
-        if (Value < Step * 1000)
-            return FormatQuotient(Value, Step, Unit);
-        Step *= 1000;
+    std::uint64_t step = 1;
+    for (const char *unit : Units) {
+        if (Value < step * 1000)
+            return FormatQuotient(Value, step, unit);
+        step *= 1000;
     }
-    return FormatQuotient(Value, Step, "Gbps");
+    return FormatQuotient(Value, step, "Gbps");
 }
 
 std::string FormatRunningTime(const TTraffic &Traffic)
 {
-    const DWORD T = Traffic.Ticks;
-    const DWORD Rest = T % 3600;
-    char Text[32];
-    std::snprintf(Text, sizeof Text, "%.3lu:%.2lu:%.2lu", static_cast<unsigned long>(T / 3600),
-                  static_cast<unsigned long>(Rest / 60), static_cast<unsigned long>(Rest % 60));
-    return Text;
+    const DWORD t = Traffic.Ticks;
+    const DWORD rest = t % 3600;
+    char text[32];
+    std::snprintf(text, sizeof text, "%.3lu:%.2lu:%.2lu", static_cast<unsigned long>(t / 3600),
+                  static_cast<unsigned long>(rest / 60), static_cast<unsigned long>(rest % 60));
+    return text;
 }

@@ -32,13 +32,13 @@ protected:
 
 TEST_F(About, TheLayout) {
     ShowAnd([] {
-        const TFontSpec Black{8, 0, clBlack};
+        const TFontSpec black{8, 0, clBlack};
         const TControlSpec specs[] = {
-            {"Panel1", typeid(TPanel), "AboutBox", 8, 8, 225, 200, "", "lowered", Black},
+            {"Panel1", typeid(TPanel), "AboutBox", 8, 8, 225, 200, "", "lowered", black},
             {"ProductName", typeid(TLabel), "Panel1", 38, 25, Fit, Fit, "Halvenor", "", {8, fsBold, clBlack}},
-            {"Label1", typeid(TLabel), "Panel1", 81, 65, Fit, Fit, "Version 1.0", "", Black},
-            {"Label2", typeid(TLabel), "Panel1", 64, 144, Fit, Fit, "Copyright (c) 2026\nThe Halvenor authors", "centred", Black},
-            {"BitBtn1", typeid(TBitBtn), "AboutBox", 86, 214, 75, 25, "OK", "", Black},
+            {"Label1", typeid(TLabel), "Panel1", 81, 65, Fit, Fit, "Version 1.0", "", black},
+            {"Label2", typeid(TLabel), "Panel1", 64, 144, Fit, Fit, "Copyright (c) 2026\nThe Halvenor authors", "centred", black},
+            {"BitBtn1", typeid(TBitBtn), "AboutBox", 86, 214, 75, 25, "OK", "", black},
         };
         ExpectControls(*AboutBox, specs);
         HWND w = AboutBox->Handle();

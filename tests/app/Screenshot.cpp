@@ -15,12 +15,12 @@ bool SaveScreenshot(HWND Window, const wchar_t* FileName) {
     BitBlt(shot.Canvas().Handle(), 0, 0, shot.Width(), shot.Height(), dc, 0, 0, SRCCOPY);
     ReleaseDC(Window, dc);
 
-    const CLSID PngEncoder{0x557CF406, 0x1A04, 0x11D3, {0x9A, 0x73, 0x00, 0x00, 0xF8, 0x1E, 0xF3, 0x2E}};
+    const CLSID pngEncoder{0x557CF406, 0x1A04, 0x11D3, {0x9A, 0x73, 0x00, 0x00, 0xF8, 0x1E, 0xF3, 0x2E}};
     ULONG_PTR token;
     Gdiplus::GdiplusStartupInput input;
     if (Gdiplus::GdiplusStartup(&token, &input, nullptr) != Gdiplus::Ok)
         return false;
-    bool saved = Gdiplus::Bitmap(shot.Handle(), nullptr).Save(FileName, &PngEncoder, nullptr) == Gdiplus::Ok;
+    bool saved = Gdiplus::Bitmap(shot.Handle(), nullptr).Save(FileName, &pngEncoder, nullptr) == Gdiplus::Ok;
     Gdiplus::GdiplusShutdown(token);
     return saved;
 }

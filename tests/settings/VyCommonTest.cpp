@@ -23,38 +23,38 @@ bool Exists(const std::string &Path) { return GetFileAttributesA(Path.c_str()) !
 // The file's lines without line ends and without blank lines, which Windows may or may not keep.
 std::vector<std::string> Lines(const std::string &Text)
 {
-    std::vector<std::string> Result;
-    std::istringstream In(Text);
-    for (std::string Line; std::getline(In, Line);) {
-        if (!Line.empty() && Line.back() == '\r')
-            Line.pop_back();
-        if (!Line.empty())
-            Result.push_back(Line);
+    std::vector<std::string> result;
+    std::istringstream in(Text);
+    for (std::string line; std::getline(in, line);) {
+        if (!line.empty() && line.back() == '\r')
+            line.pop_back();
+        if (!line.empty())
+            result.push_back(line);
     }
-    return Result;
+    return result;
 }
 
 // Every field in declaration order, so that a mismatch shows which one.
 std::string Describe(const TOptions &O)
 {
-    std::ostringstream S;
-    S << "Mac=" << O.Mac << " Left=" << O.Left << " Top=" << O.Top << " Width=" << O.Width
+    std::ostringstream s;
+    s << "Mac=" << O.Mac << " Left=" << O.Left << " Top=" << O.Top << " Width=" << O.Width
       << " Height=" << O.Height << " DataFormat=" << int(O.DataFormat) << " ColBkg=" << O.ColBkg
       << " ColIn=" << O.ColIn << " ColOut=" << O.ColOut << " TimeVis=" << O.TimeVis
       << " TopVis=" << O.TopVis << " LeftVis=" << O.LeftVis << " Pos=" << O.Pos << " OnTop=" << O.OnTop;
-    return S.str();
+    return s.str();
 }
 
 // What Load gives for a file without the section.
 TOptions FileDefaults()
 {
-    TOptions O;
-    O.Left = O.Top = O.Width = O.Height = -1;
-    O.ColBkg = 16777215;
-    O.ColIn = 255;
-    O.ColOut = 16711680;
-    O.TimeVis = O.TopVis = O.LeftVis = true;
-    return O;
+    TOptions o;
+    o.Left = o.Top = o.Width = o.Height = -1;
+    o.ColBkg = 16777215;
+    o.ColIn = 255;
+    o.ColOut = 16711680;
+    o.TimeVis = o.TopVis = o.LeftVis = true;
+    return o;
 }
 
 class Settings : public ::testing::Test {
@@ -73,8 +73,8 @@ protected:
         try {
             O.Save();
             ADD_FAILURE() << "Save did not fail";
-        } catch (const EIniFileException &E) {
-            EXPECT_EQ(std::string(E.what()), "Unable to write to " + IniPath);
+        } catch (const EIniFileException &e) {
+            EXPECT_EQ(std::string(e.what()), "Unable to write to " + IniPath);
         }
     }
 
@@ -92,26 +92,26 @@ struct LoadCase {
 
 void CheckLoads(const std::vector<LoadCase> &Cases, const std::string &Folder, std::string &IniPath)
 {
-    for (std::size_t I = 0; I < Cases.size(); ++I) {
-        const LoadCase &C = Cases[I];
-        SCOPED_TRACE(C.Name);
-        IniPath = Folder + std::to_string(I) + ".ini";
-        if (C.Ini)
-            WriteBytes(IniPath, *C.Ini);
-        TOptions Expected = FileDefaults();
-        if (C.Expect)
-            C.Expect(Expected);
+    for (std::size_t i = 0; i < Cases.size(); ++i) {
+        const LoadCase &c = Cases[i];
+        SCOPED_TRACE(c.Name);
+        IniPath = Folder + std::to_string(i) + ".ini";
+        if (c.Ini)
+            WriteBytes(IniPath, *c.Ini);
+        TOptions expected = FileDefaults();
+        if (c.Expect)
+            c.Expect(expected);
         // Start from values that no row expects, so every field has to be set by Load.
-        TOptions O;
-        O.Mac = "stale";
-        O.Left = O.Top = O.Width = O.Height = 12345;
-        O.DataFormat = 77;
-        O.ColBkg = O.ColIn = O.ColOut = 12345;
-        O.Pos = O.OnTop = true;
-        O.TimeVis = O.TopVis = O.LeftVis = false;
-        O.Load();
-        EXPECT_EQ(Describe(O), Describe(Expected));
-        if (!C.Ini) {
+        TOptions o;
+        o.Mac = "stale";
+        o.Left = o.Top = o.Width = o.Height = 12345;
+        o.DataFormat = 77;
+        o.ColBkg = o.ColIn = o.ColOut = 12345;
+        o.Pos = o.OnTop = true;
+        o.TimeVis = o.TopVis = o.LeftVis = false;
+        o.Load();
+        EXPECT_EQ(Describe(o), Describe(expected));
+        if (!c.Ini) {
             EXPECT_FALSE(Exists(IniPath)) << "Load created the file";
         }
     }
@@ -119,7 +119,7 @@ void CheckLoads(const std::vector<LoadCase> &Cases, const std::string &Folder, s
 
 TEST_F(Settings, LoadTakesEachKeyOrItsDefault)
 {
-    const std::vector<LoadCase> Cases = {
+    const std::vector<LoadCase> cases = {
         {"no file", std::nullopt, nullptr},
         {"empty file", "", nullptr},
         {"empty section", "[Main]\r\n", nullptr},
@@ -155,34 +155,34 @@ TEST_F(Settings, LoadTakesEachKeyOrItsDefault)
          [](TOptions &O) { O.OnTop = O.Pos = true, O.TopVis = O.TimeVis = false; }},
         {"empty values", "[Main]\r\nTop=\r\nColIn=\r\nDataFormat=\r\nMac=\r\n", nullptr},
     };
-    CheckLoads(Cases, Folder, IniPath);
+    CheckLoads(cases, Folder, IniPath);
 }
 
 TEST_F(Settings, LoadSurvivesBadFiles)
 {
-    std::mt19937 Random(3);
-    std::string Binary;
-    for (int I = 0; I < 4096; ++I)
-        Binary += static_cast<char>(Random());
-    const std::string Long(100000, 'x');
-    const std::vector<LoadCase> Cases = {
-        {"binary bytes only", Binary, nullptr},
-        {"binary bytes after a UTF-16 mark", "\xFF\xFE" + Binary, nullptr},
+    std::mt19937 random(3);
+    std::string binary;
+    for (int i = 0; i < 4096; ++i)
+        binary += static_cast<char>(random());
+    const std::string longText(100000, 'x');
+    const std::vector<LoadCase> cases = {
+        {"binary bytes only", binary, nullptr},
+        {"binary bytes after a UTF-16 mark", "\xFF\xFE" + binary, nullptr},
         {"binary bytes between keys",
          "[Main]\r\nTop=5\r\n" + std::string("\x00\x01\xFF\xFE\x1A\x00zz=\x00", 10) + "\r\nLeft=7\r\n",
          [](TOptions &O) { O.Top = 5, O.Left = 7; }},
         // The zero byte ends the value, and the rest of its line is lost.
         {"zero byte inside a line", std::string("[Main]\r\nTop=5\0Left=7\r\nMac=q\r\n", 29),
          [](TOptions &O) { O.Top = 5, O.Mac = "q"; }},
-        {"value of 100000 characters", "[Main]\r\nMac=" + Long + "\r\nTop=1\r\n",
+        {"value of 100000 characters", "[Main]\r\nMac=" + longText + "\r\nTop=1\r\n",
          [](TOptions &O) { O.Mac = std::string(2047, 'x'), O.Top = 1; }},
         {"number of 100000 digits", "[Main]\r\nTop=" + std::string(100000, '9') + "\r\nLeft=2\r\n",
          [](TOptions &O) { O.Left = 2; }},
-        {"junk line of 100000 characters", "[Main]\r\nTop=1\r\n" + Long + "\r\nLeft=2\r\n",
+        {"junk line of 100000 characters", "[Main]\r\nTop=1\r\n" + longText + "\r\nLeft=2\r\n",
          [](TOptions &O) { O.Top = 1, O.Left = 2; }},
-        {"key of 100000 characters", "[Main]\r\nTop=1\r\n" + Long + "=v\r\nLeft=2\r\n",
+        {"key of 100000 characters", "[Main]\r\nTop=1\r\n" + longText + "=v\r\nLeft=2\r\n",
          [](TOptions &O) { O.Top = 1, O.Left = 2; }},
-        {"section of 100000 characters", "[" + Long + "]\r\nTop=1\r\n[Main]\r\nLeft=2\r\n",
+        {"section of 100000 characters", "[" + longText + "]\r\nTop=1\r\n[Main]\r\nLeft=2\r\n",
          [](TOptions &O) { O.Left = 2; }},
         {"missing section", "Top=4\r\n[Other]\r\nLeft=5\r\n[Mainly]\r\nWidth=6\r\n", nullptr},
         {"duplicate keys", "[Main]\r\nTop=1\r\nTop=2\r\nMac=a\r\nMac=b\r\n",
@@ -195,52 +195,52 @@ TEST_F(Settings, LoadSurvivesBadFiles)
          [](TOptions &O) { O.Top = 12, O.Width = 7, O.Mac = "00 1A"; }},
         {"bare line ends", "[Main]\nTop=4\rLeft=5\n", [](TOptions &O) { O.Top = 4, O.Left = 5; }},
     };
-    CheckLoads(Cases, Folder, IniPath);
+    CheckLoads(cases, Folder, IniPath);
 }
 
 TEST_F(Settings, LoadReadsAReadOnlyFileInAReadOnlyFolder)
 {
-    const std::string Inner = Folder + "locked\\";
-    ASSERT_TRUE(CreateDirectoryA(Inner.c_str(), nullptr));
-    IniPath = Inner + "Sorv.ini";
+    const std::string inner = Folder + "locked\\";
+    ASSERT_TRUE(CreateDirectoryA(inner.c_str(), nullptr));
+    IniPath = inner + "Sorv.ini";
     WriteBytes(IniPath, "[Main]\r\nTop=8\r\nMac=AA\r\n");
     ASSERT_TRUE(SetFileAttributesA(IniPath.c_str(), FILE_ATTRIBUTE_READONLY));
-    ASSERT_TRUE(SetFileAttributesA(Inner.c_str(), FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_DIRECTORY));
-    TOptions O;
-    O.Load();
-    TOptions Expected = FileDefaults();
-    Expected.Top = 8;
-    Expected.Mac = "AA";
-    EXPECT_EQ(Describe(O), Describe(Expected));
+    ASSERT_TRUE(SetFileAttributesA(inner.c_str(), FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_DIRECTORY));
+    TOptions o;
+    o.Load();
+    TOptions expected = FileDefaults();
+    expected.Top = 8;
+    expected.Mac = "AA";
+    EXPECT_EQ(Describe(o), Describe(expected));
 }
 
 TEST_F(Settings, SaveIntoNoFileWritesTheKeysInWriteOrder)
 {
-    TOptions Fresh;
-    TOptions Set;
-    Set.Pos = true, Set.Top = -1, Set.Left = 2, Set.Width = 640, Set.Height = 480;
-    Set.OnTop = true, Set.TopVis = false, Set.LeftVis = true, Set.TimeVis = true;
-    Set.ColBkg = 16777215, Set.ColIn = 0x80000000, Set.ColOut = 0xFFFFFFFF;
-    Set.Mac = "00-1A-2B-3C-4D-5E", Set.DataFormat = 255;
+    TOptions fresh;
+    TOptions set;
+    set.Pos = true, set.Top = -1, set.Left = 2, set.Width = 640, set.Height = 480;
+    set.OnTop = true, set.TopVis = false, set.LeftVis = true, set.TimeVis = true;
+    set.ColBkg = 16777215, set.ColIn = 0x80000000, set.ColOut = 0xFFFFFFFF;
+    set.Mac = "00-1A-2B-3C-4D-5E", set.DataFormat = 255;
     struct Case {
         const char *Name;
         const TOptions &Options;
         std::vector<std::string> Expected;
     };
-    const Case Cases[] = {
-        {"never loaded", Fresh,
+    const Case cases[] = {
+        {"never loaded", fresh,
          {"[Main]", "Pos=0", "Top=0", "Left=0", "Width=0", "Height=0", "OnTop=0", "TopVis=0", "LeftVis=0",
           "TimeVis=0", "ColBkg=0", "ColIn=0", "ColOut=0", "Mac=", "DataFormat=0"}},
-        {"set", Set,
+        {"set", set,
          {"[Main]", "Pos=1", "Top=-1", "Left=2", "Width=640", "Height=480", "OnTop=1", "TopVis=0",
           "LeftVis=1", "TimeVis=1", "ColBkg=16777215", "ColIn=-2147483648", "ColOut=-1",
           "Mac=00-1A-2B-3C-4D-5E", "DataFormat=255"}},
     };
-    for (const Case &C : Cases) {
-        SCOPED_TRACE(C.Name);
-        IniPath = Folder + C.Name + ".ini";
-        C.Options.Save();
-        EXPECT_EQ(Lines(ReadBytes(IniPath)), C.Expected);
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.Name);
+        IniPath = Folder + c.Name + ".ini";
+        c.Options.Save();
+        EXPECT_EQ(Lines(ReadBytes(IniPath)), c.Expected);
     }
 }
 
@@ -248,58 +248,58 @@ TEST_F(Settings, SaveKeepsTheRestOfTheFile)
 {
     WriteBytes(IniPath, "; kept\r\n[Other]\r\nTop=5\r\nMac=other\r\n[Main]\r\nMac=old\r\nExtra=keep\r\n"
                         "Top=7\r\n[Tail]\r\nx=1\r\n");
-    TOptions O = FileDefaults();
-    O.Mac = "new";
-    O.Top = 3;
-    O.Save();
-    const std::vector<std::string> Expected = {
+    TOptions o = FileDefaults();
+    o.Mac = "new";
+    o.Top = 3;
+    o.Save();
+    const std::vector<std::string> expected = {
         "; kept", "[Other]", "Top=5", "Mac=other",
         // Keys already there keep their places; the others follow in write order.
         "[Main]", "Mac=new", "Extra=keep", "Top=3", "Pos=0", "Left=-1", "Width=-1", "Height=-1", "OnTop=0",
         "TopVis=1", "LeftVis=1", "TimeVis=1", "ColBkg=16777215", "ColIn=255", "ColOut=16711680", "DataFormat=0",
         "[Tail]", "x=1"};
-    EXPECT_EQ(Lines(ReadBytes(IniPath)), Expected);
+    EXPECT_EQ(Lines(ReadBytes(IniPath)), expected);
 }
 
 TEST_F(Settings, SaveThenLoadGivesBackEveryField)
 {
-    std::vector<TOptions> Cases;
-    TOptions Low;
-    Low.Left = Low.Top = Low.Width = Low.Height = INT_MIN;
-    Low.ColBkg = Low.ColIn = Low.ColOut = 0x80000000;
-    Low.DataFormat = 255;
-    Cases.push_back(Low);
-    TOptions High;
-    High.Left = High.Top = High.Width = High.Height = INT_MAX;
-    High.ColBkg = High.ColIn = High.ColOut = 0xFFFFFFFF;
-    High.TimeVis = High.TopVis = High.LeftVis = High.Pos = High.OnTop = true;
-    High.Mac = "FF-FF-FF-FF-FF-FF";
-    Cases.push_back(High);
-    Cases.push_back(TOptions()); // all zeros differ from the defaults, so they must come back too
-    std::mt19937 Random(7);
-    for (int I = 0; I < 50; ++I) {
-        TOptions O;
-        O.Left = static_cast<std::int32_t>(Random());
-        O.Top = static_cast<std::int32_t>(Random());
-        O.Width = static_cast<std::int32_t>(Random());
-        O.Height = static_cast<std::int32_t>(Random());
-        O.DataFormat = static_cast<std::uint8_t>(Random());
-        O.ColBkg = Random(), O.ColIn = Random(), O.ColOut = Random();
-        const unsigned Flags = Random();
-        O.TimeVis = Flags & 1, O.TopVis = Flags & 2, O.LeftVis = Flags & 4, O.Pos = Flags & 8, O.OnTop = Flags & 16;
-        char Mac[18];
-        std::snprintf(Mac, sizeof Mac, "%02X-%02X-%02X-%02X-%02X-%02X", Random() & 255, Random() & 255,
-                      Random() & 255, Random() & 255, Random() & 255, Random() & 255);
-        O.Mac = (Flags & 32) ? Mac : "";
-        Cases.push_back(O);
+    std::vector<TOptions> cases;
+    TOptions low;
+    low.Left = low.Top = low.Width = low.Height = INT_MIN;
+    low.ColBkg = low.ColIn = low.ColOut = 0x80000000;
+    low.DataFormat = 255;
+    cases.push_back(low);
+    TOptions high;
+    high.Left = high.Top = high.Width = high.Height = INT_MAX;
+    high.ColBkg = high.ColIn = high.ColOut = 0xFFFFFFFF;
+    high.TimeVis = high.TopVis = high.LeftVis = high.Pos = high.OnTop = true;
+    high.Mac = "FF-FF-FF-FF-FF-FF";
+    cases.push_back(high);
+    cases.push_back(TOptions()); // all zeros differ from the defaults, so they must come back too
+    std::mt19937 random(7);
+    for (int i = 0; i < 50; ++i) {
+        TOptions o;
+        o.Left = static_cast<std::int32_t>(random());
+        o.Top = static_cast<std::int32_t>(random());
+        o.Width = static_cast<std::int32_t>(random());
+        o.Height = static_cast<std::int32_t>(random());
+        o.DataFormat = static_cast<std::uint8_t>(random());
+        o.ColBkg = random(), o.ColIn = random(), o.ColOut = random();
+        const unsigned flags = random();
+        o.TimeVis = flags & 1, o.TopVis = flags & 2, o.LeftVis = flags & 4, o.Pos = flags & 8, o.OnTop = flags & 16;
+        char mac[18];
+        std::snprintf(mac, sizeof mac, "%02X-%02X-%02X-%02X-%02X-%02X", random() & 255, random() & 255,
+                      random() & 255, random() & 255, random() & 255, random() & 255);
+        o.Mac = (flags & 32) ? mac : "";
+        cases.push_back(o);
     }
-    for (std::size_t I = 0; I < Cases.size(); ++I) {
-        SCOPED_TRACE(Describe(Cases[I]));
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+        SCOPED_TRACE(Describe(cases[i]));
         // Over the previous round's file, so every key is rewritten, not only added.
-        Cases[I].Save();
-        TOptions Back;
-        Back.Load();
-        EXPECT_EQ(Describe(Back), Describe(Cases[I]));
+        cases[i].Save();
+        TOptions back;
+        back.Load();
+        EXPECT_EQ(Describe(back), Describe(cases[i]));
     }
 }
 
@@ -312,36 +312,36 @@ TEST_F(Settings, SaveIntoAFolderThatDoesNotExistFails)
 
 TEST_F(Settings, SaveIntoALockedFileFailsAndLeavesItAlone)
 {
-    const std::string Text = "[Other]\r\na=1\r\n[Main]\r\nTop=3\r\nMac=AA\r\n";
-    WriteBytes(IniPath, Text);
-    HANDLE Lock = CreateFileA(IniPath.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
+    const std::string text = "[Other]\r\na=1\r\n[Main]\r\nTop=3\r\nMac=AA\r\n";
+    WriteBytes(IniPath, text);
+    HANDLE lock = CreateFileA(IniPath.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
                               FILE_ATTRIBUTE_NORMAL, nullptr);
-    ASSERT_NE(Lock, INVALID_HANDLE_VALUE);
-    TOptions O = FileDefaults();
-    O.Mac = "BB";
-    ExpectWriteError(O);
-    CloseHandle(Lock);
-    EXPECT_EQ(ReadBytes(IniPath), Text);
+    ASSERT_NE(lock, INVALID_HANDLE_VALUE);
+    TOptions o = FileDefaults();
+    o.Mac = "BB";
+    ExpectWriteError(o);
+    CloseHandle(lock);
+    EXPECT_EQ(ReadBytes(IniPath), text);
     // Nothing of the failed Save is left waiting to be written later.
-    TOptions Back;
-    Back.Load();
-    EXPECT_EQ(Back.Mac, "AA");
-    EXPECT_EQ(ReadBytes(IniPath), Text);
+    TOptions back;
+    back.Load();
+    EXPECT_EQ(back.Mac, "AA");
+    EXPECT_EQ(ReadBytes(IniPath), text);
 }
 
 TEST_F(Settings, SaveIntoAReadOnlyFileFailsAndLeavesItAlone)
 {
-    const std::string Text = "[Other]\r\na=1\r\n[Main]\r\nTop=3\r\n";
-    WriteBytes(IniPath, Text);
+    const std::string text = "[Other]\r\na=1\r\n[Main]\r\nTop=3\r\n";
+    WriteBytes(IniPath, text);
     ASSERT_TRUE(SetFileAttributesA(IniPath.c_str(), FILE_ATTRIBUTE_READONLY));
-    HANDLE Probe = CreateFileA(IniPath.c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+    HANDLE probe = CreateFileA(IniPath.c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
                                OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
-    if (Probe != INVALID_HANDLE_VALUE) {
-        CloseHandle(Probe);
+    if (probe != INVALID_HANDLE_VALUE) {
+        CloseHandle(probe);
         GTEST_SKIP() << "the read-only flag does not stop writers here (a wineserver with root's rights)";
     }
     ExpectWriteError(FileDefaults());
-    EXPECT_EQ(ReadBytes(IniPath), Text);
+    EXPECT_EQ(ReadBytes(IniPath), text);
 }
 
 TEST(SettingsFileName, ExtensionBecomesIni)
@@ -350,7 +350,7 @@ TEST(SettingsFileName, ExtensionBecomesIni)
         const char *Path;
         const char *Expected;
     };
-    const Case Cases[] = {
+    const Case cases[] = {
         {"C:\\Apps\\Sorv.exe", "C:\\Apps\\Sorv.ini"},
         {"C:\\Apps\\Sorv", "C:\\Apps\\Sorv.ini"},
         {"C:\\Apps.v2\\Sorv", "C:\\Apps.v2\\Sorv.ini"},
@@ -362,23 +362,23 @@ TEST(SettingsFileName, ExtensionBecomesIni)
         {"/opt/app.d/Sorv", "/opt/app.d/Sorv.ini"},
         {"Sorv", "Sorv.ini"},
     };
-    for (const Case &C : Cases) {
-        SCOPED_TRACE(C.Path);
-        EXPECT_EQ(IniNameFor(C.Path), C.Expected);
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.Path);
+        EXPECT_EQ(IniNameFor(c.Path), c.Expected);
     }
 }
 
 TEST(SettingsFileName, DefaultsToTheExecutablesOwn)
 {
-    const std::string Name = OptionsFileName();
-    ASSERT_GT(Name.size(), 3u);
-    EXPECT_EQ(Name.substr(1, 2), ":\\");
-    const std::string Tail = "\\settings_tests.ini";
-    ASSERT_GT(Name.size(), Tail.size());
-    EXPECT_EQ(CompareStringA(LOCALE_INVARIANT, NORM_IGNORECASE, Name.c_str() + Name.size() - Tail.size(), -1,
-                             Tail.c_str(), -1),
+    const std::string name = OptionsFileName();
+    ASSERT_GT(name.size(), 3u);
+    EXPECT_EQ(name.substr(1, 2), ":\\");
+    const std::string tail = "\\settings_tests.ini";
+    ASSERT_GT(name.size(), tail.size());
+    EXPECT_EQ(CompareStringA(LOCALE_INVARIANT, NORM_IGNORECASE, name.c_str() + name.size() - tail.size(), -1,
+                             tail.c_str(), -1),
               CSTR_EQUAL)
-        << Name;
+        << name;
 }
 
 } // namespace

@@ -29,11 +29,11 @@ template <typename Table, typename Row>
 DWORD Serve(Script &S, const std::vector<Row> &Rows, Table *Buffer, PULONG Size, BOOL Order)
 {
     S.LastOrder = Order;
-    const ULONG Needed = ULONG(sizeof(DWORD) + Rows.size() * sizeof(Row) + S.ExtraSize - S.ShrinkSize);
+    const ULONG needed = ULONG(sizeof(DWORD) + Rows.size() * sizeof(Row) + S.ExtraSize - S.ShrinkSize);
     if (*Size == 0) {
         ++S.SizeCalls;
         if (S.FirstResult == ERROR_INSUFFICIENT_BUFFER)
-            *Size = Needed;
+            *Size = needed;
         return S.FirstResult;
     }
     ++S.TableCalls;
@@ -62,24 +62,24 @@ inline DWORD WINAPI GetIpAddrTable(PMIB_IPADDRTABLE Table, PULONG Size, BOOL Ord
 inline MIB_IFROW IfRow(DWORD Index, const std::string &Descr = "eth", DWORD In = 0, DWORD Out = 0,
                        std::vector<BYTE> Mac = {0x02, 0x1A, 0x2B, 0x3C, 0x4D, 0x5E}, DWORD Speed = 0)
 {
-    MIB_IFROW Row{};
-    Row.dwIndex = Index;
-    Row.dwSpeed = Speed;
-    Row.dwInOctets = In;
-    Row.dwOutOctets = Out;
-    Row.dwPhysAddrLen = DWORD(Mac.size());
-    std::memcpy(Row.bPhysAddr, Mac.data(), Mac.size() < 8 ? Mac.size() : 8);
-    std::memcpy(Row.bDescr, Descr.data(), Descr.size() < 256 ? Descr.size() : 256);
-    Row.dwDescrLen = DWORD(Descr.size());
-    return Row;
+    MIB_IFROW row{};
+    row.dwIndex = Index;
+    row.dwSpeed = Speed;
+    row.dwInOctets = In;
+    row.dwOutOctets = Out;
+    row.dwPhysAddrLen = DWORD(Mac.size());
+    std::memcpy(row.bPhysAddr, Mac.data(), Mac.size() < 8 ? Mac.size() : 8);
+    std::memcpy(row.bDescr, Descr.data(), Descr.size() < 256 ? Descr.size() : 256);
+    row.dwDescrLen = DWORD(Descr.size());
+    return row;
 }
 
 inline MIB_IPADDRROW AddrRow(DWORD Index, BYTE A, BYTE B, BYTE C, BYTE D)
 {
-    MIB_IPADDRROW Row{};
-    Row.dwIndex = Index;
-    Row.dwAddr = DWORD(A) | DWORD(B) << 8 | DWORD(C) << 16 | DWORD(D) << 24;
-    return Row;
+    MIB_IPADDRROW row{};
+    row.dwIndex = Index;
+    row.dwAddr = DWORD(A) | DWORD(B) << 8 | DWORD(C) << 16 | DWORD(D) << 24;
+    return row;
 }
 
 // Installs the fakes with empty tables for a test's lifetime, and puts the

@@ -23,7 +23,7 @@ struct Case {
 
 TEST_F(Formatters, Bytes)
 {
-    const Case Cases[] = {
+    const Case cases[] = {
         {0, "0.00 B"},
         {1023, "1,023.00 B"},
         {1024, "1.00 KB"},
@@ -42,15 +42,15 @@ TEST_F(Formatters, Bytes)
         {1125899906842624ull, "1.00 PB"},
         {18446744073709551615ull, "16,384.00 PB"},
     };
-    for (const Case &C : Cases) {
-        SCOPED_TRACE(C.Value);
-        EXPECT_EQ(FormatBytes(C.Value), C.Text);
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.Value);
+        EXPECT_EQ(FormatBytes(c.Value), c.Text);
     }
 }
 
 TEST_F(Formatters, Bits)
 {
-    const Case Cases[] = {
+    const Case cases[] = {
         {0, "0.00 bps"},
         {999, "999.00 bps"},
         {1000, "1.00 Kbps"},
@@ -65,9 +65,9 @@ TEST_F(Formatters, Bits)
         {1005000000, "1.01 Gbps"},
         {4294967295u, "4.29 Gbps"},
     };
-    for (const Case &C : Cases) {
-        SCOPED_TRACE(C.Value);
-        EXPECT_EQ(FormatBits(C.Value), C.Text);
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.Value);
+        EXPECT_EQ(FormatBits(c.Value), c.Text);
     }
 }
 
@@ -84,23 +84,23 @@ TEST_F(Formatters, SeparatorsOfTheLocale)
 TEST_F(Formatters, RealLocaleIsRead)
 {
     NumberSeparators = Saved;
-    const TNumberSeparators Locale = LocaleNumberSeparators();
-    EXPECT_FALSE(Locale.Decimal.empty());
-    EXPECT_EQ(FormatBytes(1023), "1" + Locale.Thousand + "023" + Locale.Decimal + "00 B");
+    const TNumberSeparators locale = LocaleNumberSeparators();
+    EXPECT_FALSE(locale.Decimal.empty());
+    EXPECT_EQ(FormatBytes(1023), "1" + locale.Thousand + "023" + locale.Decimal + "00 B");
 }
 
 TEST(RunningTime, HoursMinutesSeconds)
 {
-    const Case Cases[] = {
+    const Case cases[] = {
         {0, "000:00:00"},        {65, "000:01:05"},       {3599, "000:59:59"},
         {3600, "001:00:00"},     {3600000, "1000:00:00"}, {4294967295u, "1193046:28:15"},
     };
-    MIB_IFROW Row{};
-    TTraffic T(Row);
-    for (const Case &C : Cases) {
-        SCOPED_TRACE(C.Value);
-        T.Ticks = DWORD(C.Value);
-        EXPECT_EQ(FormatRunningTime(T), C.Text);
+    MIB_IFROW row{};
+    TTraffic t(row);
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.Value);
+        t.Ticks = DWORD(c.Value);
+        EXPECT_EQ(FormatRunningTime(t), c.Text);
     }
 }
 

@@ -16,20 +16,20 @@ TTraffic *Loopback(const TAdapters &List)
 
 TEST(RealTable, LoopbackCountsOurOwnTraffic)
 {
-    TAdapters List;
-    ASSERT_GT(List.Count(), 0);
-    TTraffic *Lo = Loopback(List);
-    ASSERT_NE(Lo, nullptr) << "no adapter described as \"lo\"";
-    EXPECT_EQ(Lo->MacAddress, "00-00-00-00-00-00");
-    EXPECT_EQ(Lo->IPAddress, "127.  0.  0.  1");
+    TAdapters list;
+    ASSERT_GT(list.Count(), 0);
+    TTraffic *lo = Loopback(list);
+    ASSERT_NE(lo, nullptr) << "no adapter described as \"lo\"";
+    EXPECT_EQ(lo->MacAddress, "00-00-00-00-00-00");
+    EXPECT_EQ(lo->IPAddress, "127.  0.  0.  1");
 
-    const int Bytes = 200000;
-    SendOverLoopback(Bytes);
-    List.Refresh();
-    EXPECT_EQ(Lo->Ticks, 1u);
-    EXPECT_GE(Lo->InDelta, DWORD(Bytes));
-    EXPECT_GE(Lo->OutDelta, DWORD(Bytes));
-    EXPECT_EQ(Lo, Loopback(List));
+    const int bytes = 200000;
+    SendOverLoopback(bytes);
+    list.Refresh();
+    EXPECT_EQ(lo->Ticks, 1u);
+    EXPECT_GE(lo->InDelta, DWORD(bytes));
+    EXPECT_GE(lo->OutDelta, DWORD(bytes));
+    EXPECT_EQ(lo, Loopback(list));
 }
 
 } // namespace

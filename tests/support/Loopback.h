@@ -11,39 +11,39 @@
 // Sends Bytes over a TCP connection on 127.0.0.1 and reads them back.
 inline void SendOverLoopback(int Bytes)
 {
-    WSADATA Data;
-    ASSERT_EQ(WSAStartup(MAKEWORD(2, 2), &Data), 0);
-    SOCKET Listener = socket(AF_INET, SOCK_STREAM, IPPROTO_TCP);
-    sockaddr_in Address{};
-    Address.sin_family = AF_INET;
-    Address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    ASSERT_EQ(bind(Listener, reinterpret_cast<sockaddr *>(&Address), sizeof Address), 0);
-    int Length = sizeof Address;
-    getsockname(Listener, reinterpret_cast<sockaddr *>(&Address), &Length);
-    ASSERT_EQ(listen(Listener, 1), 0);
+    WSADATA data;
+    ASSERT_EQ(WSAStartup(MAKEWORD(2, 2), &data), 0);
+    SOCKET listener = socket(AF_INET, SOCK_STREAM, IPPROTO_TCP);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    ASSERT_EQ(bind(listener, reinterpret_cast<sockaddr *>(&address), sizeof address), 0);
+    int length = sizeof address;
+    getsockname(listener, reinterpret_cast<sockaddr *>(&address), &length);
+    ASSERT_EQ(listen(listener, 1), 0);
 
-    int Received = 0;
-    std::thread Reader([&] {
-        SOCKET Peer = accept(Listener, nullptr, nullptr);
-        char Buffer[8192];
-        int Got;
-        while ((Got = recv(Peer, Buffer, sizeof Buffer, 0)) > 0)
-            Received += Got;
-        closesocket(Peer);
+    int received = 0;
+    std::thread reader([&] {
+        SOCKET peer = accept(listener, nullptr, nullptr);
+        char buffer[8192];
+        int got;
+        while ((got = recv(peer, buffer, sizeof buffer, 0)) > 0)
+            received += got;
+        closesocket(peer);
     });
-    SOCKET Client = socket(AF_INET, SOCK_STREAM, IPPROTO_TCP);
-    ASSERT_EQ(connect(Client, reinterpret_cast<sockaddr *>(&Address), sizeof Address), 0);
-    std::string Payload(Bytes, 'x');
-    int Sent = 0;
-    while (Sent < Bytes) {
-        const int Now = send(Client, Payload.data() + Sent, Bytes - Sent, 0);
-        ASSERT_GT(Now, 0);
-        Sent += Now;
+    SOCKET client = socket(AF_INET, SOCK_STREAM, IPPROTO_TCP);
+    ASSERT_EQ(connect(client, reinterpret_cast<sockaddr *>(&address), sizeof address), 0);
+    std::string payload(Bytes, 'x');
+    int sent = 0;
+    while (sent < Bytes) {
+        const int now = send(client, payload.data() + sent, Bytes - sent, 0);
+        ASSERT_GT(now, 0);
+        sent += now;
     }
-    shutdown(Client, SD_SEND);
-    Reader.join();
-    closesocket(Client);
-    closesocket(Listener);
+    shutdown(client, SD_SEND);
+    reader.join();
+    closesocket(client);
+    closesocket(listener);
     WSACleanup();
-    EXPECT_EQ(Received, Bytes);
+    EXPECT_EQ(received, Bytes);
 }

@@ -33,51 +33,51 @@ protected:
 
 TEST(ControlsBase, FontAndColourComeFromTheParentUntilSetOwn)
 {
-    TTestWindow Top;
-    auto* Outer = new TPanel(&Top);
-    Outer->SetParent(&Top);
-    auto* Inner = new TPanel(&Top);
-    Inner->SetParent(Outer);
-    Inner->SetParentColor(true);
+    TTestWindow top;
+    auto* outer = new TPanel(&top);
+    outer->SetParent(&top);
+    auto* inner = new TPanel(&top);
+    inner->SetParent(outer);
+    inner->SetParentColor(true);
 
-    TFont Big;
-    Big.Height = -16;
-    Big.Style = fsBold;
-    Outer->SetFont(Big);
-    Outer->SetColor(clRed);
-    EXPECT_EQ(Inner->Font(), Big);
-    EXPECT_EQ(Inner->Color(), clRed);
+    TFont big;
+    big.Height = -16;
+    big.Style = fsBold;
+    outer->SetFont(big);
+    outer->SetColor(clRed);
+    EXPECT_EQ(inner->Font(), big);
+    EXPECT_EQ(inner->Color(), clRed);
 
-    Inner->SetFontColor(clBlue); // a font of its own
-    Outer->SetFont(TFont{});
-    EXPECT_EQ(Inner->Font().Height, -16);
-    EXPECT_FALSE(Inner->ParentFont());
-    Inner->SetColor(clGreen);
-    Outer->SetColor(clYellow);
-    EXPECT_EQ(Inner->Color(), clGreen);
-    EXPECT_FALSE(Inner->ParentColor());
+    inner->SetFontColor(clBlue); // a font of its own
+    outer->SetFont(TFont{});
+    EXPECT_EQ(inner->Font().Height, -16);
+    EXPECT_FALSE(inner->ParentFont());
+    inner->SetColor(clGreen);
+    outer->SetColor(clYellow);
+    EXPECT_EQ(inner->Color(), clGreen);
+    EXPECT_FALSE(inner->ParentColor());
 }
 
 TEST(ControlsBase, SystemClassUnderOurNameReportsToItsObject)
 {
-    TTestWindow Top;
-    auto* Button = new TSystemButton(&Top);
-    Button->SetParent(&Top);
-    Button->SetBounds(10, 10, 80, 24);
-    Button->SetCaption("Press");
-    HWND Wnd = Button->Handle();
+    TTestWindow top;
+    auto* button = new TSystemButton(&top);
+    button->SetParent(&top);
+    button->SetBounds(10, 10, 80, 24);
+    button->SetCaption("Press");
+    HWND wnd = button->Handle();
 
-    char Class[64] = "";
-    GetClassNameA(Wnd, Class, sizeof Class);
-    EXPECT_STREQ(Class, "HalvenorBaseTestButton");
-    EXPECT_EQ(TWinControl::FindControl(Wnd), Button);
-    char Text[32] = "";
-    GetWindowTextA(Wnd, Text, sizeof Text);
-    EXPECT_STREQ(Text, "Press");
-    EXPECT_EQ(reinterpret_cast<HFONT>(SendMessageA(Wnd, WM_GETFONT, 0, 0)), FontHandle(TFont{}));
+    char className[64] = "";
+    GetClassNameA(wnd, className, sizeof className);
+    EXPECT_STREQ(className, "HalvenorBaseTestButton");
+    EXPECT_EQ(TWinControl::FindControl(wnd), button);
+    char text[32] = "";
+    GetWindowTextA(wnd, text, sizeof text);
+    EXPECT_STREQ(text, "Press");
+    EXPECT_EQ(reinterpret_cast<HFONT>(SendMessageA(wnd, WM_GETFONT, 0, 0)), FontHandle(TFont{}));
 
-    SendMessageA(Wnd, BM_CLICK, 0, 0); // the system's button sends its parent WM_COMMAND
-    EXPECT_EQ(Button->Clicks, 1);
+    SendMessageA(wnd, BM_CLICK, 0, 0); // the system's button sends its parent WM_COMMAND
+    EXPECT_EQ(button->Clicks, 1);
     EXPECT_EQ(TWinControl::FindControl(GetDesktopWindow()), nullptr);
 }
 

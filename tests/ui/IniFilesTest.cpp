@@ -21,88 +21,88 @@ protected:
 // Built by appending: GCC 12 warns falsely (-Wrestrict) on "K" + std::to_string(I).
 std::string Key(std::size_t I)
 {
-    std::string Name = "K";
-    return Name.append(std::to_string(I));
+    std::string name = "K";
+    return name.append(std::to_string(I));
 }
 
 TEST_F(IniFiles, ReadIntegerTakesDecimalAndHexOnly)
 {
-    const std::int32_t Default = 4242;
+    const std::int32_t fallback = 4242;
     struct Case {
         const char *Text;
         std::int32_t Expected;
     };
-    const Case Cases[] = {
+    const Case cases[] = {
         {"0", 0},
         {"+7", 7},
         {"-0", 0},
         {"007", 7},
         {"2147483647", INT_MAX},
         {"-2147483648", INT_MIN},
-        {"2147483648", Default},
-        {"-2147483649", Default},
-        {"99999999999999999999", Default},
+        {"2147483648", fallback},
+        {"-2147483649", fallback},
+        {"99999999999999999999", fallback},
         {"$7fffffff", INT_MAX},
         {"$80000000", INT_MIN},
         {"$FFFFFFFF", -1},
         {"0XAbC", 0xABC},
         {"0x0000000000ff", 255},
-        {"$100000000", Default},
-        {"0x1FFFFFFFF", Default},
-        {"", Default},
-        {"$", Default},
-        {"0x", Default},
-        {"-", Default},
-        {"+", Default},
-        {"1 2", Default},
-        {"12abc", Default},
-        {"1e3", Default},
-        {"$G", Default},
-        {"-$10", Default},
-        {"0x-1", Default},
-        {"x10", Default},
+        {"$100000000", fallback},
+        {"0x1FFFFFFFF", fallback},
+        {"", fallback},
+        {"$", fallback},
+        {"0x", fallback},
+        {"-", fallback},
+        {"+", fallback},
+        {"1 2", fallback},
+        {"12abc", fallback},
+        {"1e3", fallback},
+        {"$G", fallback},
+        {"-$10", fallback},
+        {"0x-1", fallback},
+        {"x10", fallback},
         {"  42  ", 42}, // Windows trims the blanks around a value
     };
-    std::string Text = "[S]\r\n";
-    for (std::size_t I = 0; I < std::size(Cases); ++I)
-        Text.append(Key(I)).append("=").append(Cases[I].Text).append("\r\n");
-    WriteBytes(Folder + "a.ini", Text);
-    TIniFile Ini(Folder + "a.ini");
-    for (std::size_t I = 0; I < std::size(Cases); ++I) {
-        SCOPED_TRACE(::testing::Message() << '"' << Cases[I].Text << '"');
-        EXPECT_EQ(Ini.ReadInteger("S", Key(I), Default), Cases[I].Expected);
+    std::string text = "[S]\r\n";
+    for (std::size_t i = 0; i < std::size(cases); ++i)
+        text.append(Key(i)).append("=").append(cases[i].Text).append("\r\n");
+    WriteBytes(Folder + "a.ini", text);
+    TIniFile ini(Folder + "a.ini");
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        SCOPED_TRACE(::testing::Message() << '"' << cases[i].Text << '"');
+        EXPECT_EQ(ini.ReadInteger("S", Key(i), fallback), cases[i].Expected);
     }
-    EXPECT_EQ(Ini.ReadInteger("S", "Missing", Default), Default);
-    EXPECT_EQ(Ini.ReadInteger("Missing", "K0", Default), Default);
+    EXPECT_EQ(ini.ReadInteger("S", "Missing", fallback), fallback);
+    EXPECT_EQ(ini.ReadInteger("Missing", "K0", fallback), fallback);
 }
 
 TEST_F(IniFiles, InAFolderOutsideTheCodePageTheFileIsStillAnsi)
 {
-    TTempFolder Foreign(ForeignName);
-    const std::string Name = Foreign.Path + "a.ini";
-    TIniFile(Name).WriteString("S", "K", "caf\xE9");
-    EXPECT_EQ(ReadBytes(Name), "[S]\r\nK=caf\xE9\r\n");
-    EXPECT_EQ(TIniFile(Name).ReadString("S", "K", ""), "caf\xE9");
+    TTempFolder foreign(ForeignName);
+    const std::string name = foreign.Path + "a.ini";
+    TIniFile(name).WriteString("S", "K", "caf\xE9");
+    EXPECT_EQ(ReadBytes(name), "[S]\r\nK=caf\xE9\r\n");
+    EXPECT_EQ(TIniFile(name).ReadString("S", "K", ""), "caf\xE9");
 }
 
 TEST_F(IniFiles, FailedWriteNamesTheFile)
 {
-    const std::string Name = Folder + "missing\\x.ini";
-    TIniFile Ini(Name);
-    const std::string Expected = "Unable to write to " + Name;
+    const std::string name = Folder + "missing\\x.ini";
+    TIniFile ini(name);
+    const std::string expected = "Unable to write to " + name;
     try {
-        Ini.WriteString("S", "K", "v");
+        ini.WriteString("S", "K", "v");
         ADD_FAILURE() << "WriteString did not throw";
-    } catch (const EIniFileException &E) {
-        EXPECT_EQ(E.what(), Expected);
+    } catch (const EIniFileException &e) {
+        EXPECT_EQ(e.what(), expected);
     }
     try {
-        Ini.WriteInteger("S", "K", 1);
+        ini.WriteInteger("S", "K", 1);
         ADD_FAILURE() << "WriteInteger did not throw";
-    } catch (const std::runtime_error &E) {
-        EXPECT_EQ(E.what(), Expected);
+    } catch (const std::runtime_error &e) {
+        EXPECT_EQ(e.what(), expected);
     }
-    EXPECT_THROW(Ini.WriteBool("S", "K", true), EIniFileException);
+    EXPECT_THROW(ini.WriteBool("S", "K", true), EIniFileException);
     EXPECT_EQ(GetFileAttributesA((Folder + "missing").c_str()), INVALID_FILE_ATTRIBUTES);
 }
 

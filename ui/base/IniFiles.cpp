@@ -21,43 +21,43 @@ int HexDigit(char C)
 // GetPrivateProfileIntA knows neither "$" nor the 32-bit pattern, so we parse the text.
 bool TryParseInt32(std::string_view Text, std::int32_t &Value)
 {
-    std::string_view Hex;
+    std::string_view hex;
     if (!Text.empty() && Text[0] == '$')
-        Hex = Text.substr(1);
+        hex = Text.substr(1);
     else if (Text.size() >= 2 && Text[0] == '0' && (Text[1] == 'x' || Text[1] == 'X'))
-        Hex = Text.substr(2);
+        hex = Text.substr(2);
     else {
-        bool Negative = false;
+        bool negative = false;
         if (!Text.empty() && (Text[0] == '+' || Text[0] == '-')) {
-            Negative = Text[0] == '-';
+            negative = Text[0] == '-';
             Text.remove_prefix(1);
         }
         if (Text.empty())
             return false;
-        std::int64_t Magnitude = 0;
-        for (char C : Text) {
-            if (C < '0' || C > '9')
+        std::int64_t magnitude = 0;
+        for (char c : Text) {
+            if (c < '0' || c > '9')
                 return false;
-            Magnitude = Magnitude * 10 + (C - '0');
-            if (Magnitude > 2147483648LL)
+            magnitude = magnitude * 10 + (c - '0');
+            if (magnitude > 2147483648LL)
                 return false;
         }
-        if (!Negative && Magnitude > 2147483647LL)
+        if (!negative && magnitude > 2147483647LL)
             return false;
-        Value = static_cast<std::int32_t>(Negative ? -Magnitude : Magnitude);
+        Value = static_cast<std::int32_t>(negative ? -magnitude : magnitude);
         return true;
     }
 
-    if (Hex.empty())
+    if (hex.empty())
         return false;
-    std::uint32_t Bits = 0;
-    for (char C : Hex) {
-        const int Digit = HexDigit(C);
-        if (Digit < 0 || Bits > 0x0FFFFFFFu)
+    std::uint32_t bits = 0;
+    for (char c : hex) {
+        const int digit = HexDigit(c);
+        if (digit < 0 || bits > 0x0FFFFFFFu)
             return false;
-        Bits = Bits << 4 | static_cast<std::uint32_t>(Digit);
+        bits = bits << 4 | static_cast<std::uint32_t>(digit);
     }
-    Value = static_cast<std::int32_t>(Bits);
+    Value = static_cast<std::int32_t>(bits);
     return true;
 }
 
@@ -80,18 +80,18 @@ TIniFile::~TIniFile()
 std::string TIniFile::ReadString(const std::string &Section, const std::string &Ident,
                                  const std::string &Default) const
 {
-    wchar_t Buffer[2048];
-    const DWORD Length = GetPrivateProfileStringW(FromAnsi(Section).c_str(), FromAnsi(Ident).c_str(),
-                                                  FromAnsi(Default).c_str(), Buffer, std::size(Buffer),
+    wchar_t buffer[2048];
+    const DWORD length = GetPrivateProfileStringW(FromAnsi(Section).c_str(), FromAnsi(Ident).c_str(),
+                                                  FromAnsi(Default).c_str(), buffer, std::size(buffer),
                                                   Widen(FFileName).c_str());
-    return Narrow({Buffer, Length}, CP_ACP);
+    return Narrow({buffer, length}, CP_ACP);
 }
 
 std::int32_t TIniFile::ReadInteger(const std::string &Section, const std::string &Ident,
                                    std::int32_t Default) const
 {
-    std::int32_t Value;
-    return TryParseInt32(ReadString(Section, Ident, ""), Value) ? Value : Default;
+    std::int32_t value;
+    return TryParseInt32(ReadString(Section, Ident, ""), value) ? value : Default;
 }
 
 bool TIniFile::ReadBool(const std::string &Section, const std::string &Ident, bool Default) const
