@@ -1,9 +1,9 @@
 #pragma once
 // The about box.
-#include "ui/widgets/Buttons.h"
-#include "ui/widgets/ExtCtrls.h"
 #include "ui/forms/Forms.h"
 #include "ui/forms/SkinEngine.h"
+#include "ui/widgets/Buttons.h"
+#include "ui/widgets/ExtCtrls.h"
 
 class TAboutBox : public TForm {
 public:

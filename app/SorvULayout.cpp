@@ -55,6 +55,7 @@ TSorvF::TSorvF(TComponent* AOwner) : TForm(AOwner) {
     ImageL->AddResource("IMAGEL_INFO");
     ImageL->AddResource("IMAGEL_TRAY");
 
+    // clang-format off
     // Caption, hint, shortcut, picture, check mark, handler.
     L.Component(NAMED(ActionL))->Images = ImageL;
     L.Action(NAMED(FileExit1),        ActionL, {"E&xit",            "Exit|Quits the application", {'X', ssCtrl}, 0,  false});
@@ -142,6 +143,7 @@ TSorvF::TSorvF(TComponent* AOwner) : TForm(AOwner) {
     L.Control(NAMED(AvgOutP),     InfoOutP,  {1, 16, 68, 17},   Figure(alClient, "200.00 KB", "Average OUT (upload) traffic per second"));
     L.Control(NAMED(PeakOutP),    InfoOutP,  {1, 33, 68, 16},   Figure(alBottom, "1000.00 KB", "Peak OUT (upload) traffic per second"));
     L.Control(NAMED(GrOutP),      MainOutP,  {70, 0, 460, 50},  {.Align = alClient, .Bevel = bvNone, .Hint = "OUT"});
+    // clang-format on
 
     // Last, so that loading the layout raises no resize event.
     OnCreate = On(&TSorvF::FormCreate);

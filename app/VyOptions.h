@@ -4,10 +4,10 @@
 // window. Its layout is in VyOptionsLayout.cpp.
 #include "settings/VyCommon.h"
 #include "stats/TrafficUnit.h"
-#include "ui/widgets/Buttons.h"
 #include "ui/forms/Dialogs.h"
-#include "ui/widgets/ExtCtrls.h"
 #include "ui/forms/Forms.h"
+#include "ui/widgets/Buttons.h"
+#include "ui/widgets/ExtCtrls.h"
 #include "ui/widgets/StdCtrls.h"
 
 class TVyOptionsF : public TForm {

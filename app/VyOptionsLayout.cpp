@@ -17,6 +17,7 @@ TVyOptionsF::TVyOptionsF(TComponent* AOwner) : TForm(AOwner) {
 
     L.Component(NAMED(ColorD));
 
+    // clang-format off
     L.Control(NAMED(Panel1), this, {0, 0, 371, 219},  {.Align = alClient});
     L.Control(NAMED(Panel2), this, {0, 219, 371, 26}, {.Align = alBottom, .Bevel = bvNone});
 
@@ -43,6 +44,7 @@ TVyOptionsF::TVyOptionsF(TComponent* AOwner) : TForm(AOwner) {
     L.Control(NAMED(BitBtn1),    Panel2, {295, 1, 75, 25})->SetKind(bkClose);
     L.Control(NAMED(SaveSettSB), Panel2, {217, 1, 75, 25}, {.Text = "Save", .Handler = On(&TVyOptionsF::SaveSettSBClick)});
     L.Control(NAMED(AboutBB),    Panel2, {139, 1, 75, 25}, {.Text = "About", .Handler = On(&TVyOptionsF::AboutBBClick)});
+    // clang-format on
     SaveSettSB->Glyph.AddResource("GLYPH_SAVE");
     AboutBB->Glyph.AddResource("GLYPH_ABOUT");
 

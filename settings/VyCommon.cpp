@@ -7,10 +7,9 @@ namespace {
 
 const char Section[] = "Main";
 
-} // namespace
+}  // namespace
 
-std::string IniNameFor(std::string_view Path)
-{
+std::string IniNameFor(std::string_view Path) {
     const std::size_t dot = Path.find_last_of(".\\/:");
     std::string name(Path);
     if (dot != std::string_view::npos && Path[dot] == '.')
@@ -20,8 +19,7 @@ std::string IniNameFor(std::string_view Path)
 
 std::function<std::string()> OptionsFileName = [] { return IniNameFor(ExecutablePath()); };
 
-void TOptions::Load()
-{
+void TOptions::Load() {
     TIniFile ini(OptionsFileName());
     Pos = ini.ReadBool(Section, "Pos", false);
     Top = ini.ReadInteger(Section, "Top", -1);
@@ -40,8 +38,7 @@ void TOptions::Load()
     Mac = ini.ReadString(Section, "Mac", "");
 }
 
-void TOptions::Save() const
-{
+void TOptions::Save() const {
     TIniFile ini(OptionsFileName());
     ini.WriteBool(Section, "Pos", Pos);
     ini.WriteInteger(Section, "Top", Top);

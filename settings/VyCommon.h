@@ -21,7 +21,7 @@ public:
     std::int32_t Width = 0;
     std::int32_t Height = 0;
     std::uint8_t DataFormat = 0;
-    std::uint32_t ColBkg = 0; // colours are 0x00BBGGRR
+    std::uint32_t ColBkg = 0;  // colours are 0x00BBGGRR
     std::uint32_t ColIn = 0;
     std::uint32_t ColOut = 0;
     bool TimeVis = false;

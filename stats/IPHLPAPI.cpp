@@ -5,4 +5,4 @@ namespace IPHLPAPI {
 TGetIfTable GetIfTable = ::GetIfTable;
 TGetIpAddrTable GetIpAddrTable = ::GetIpAddrTable;
 
-} // namespace IPHLPAPI
+}  // namespace IPHLPAPI

@@ -12,11 +12,11 @@ using TMibIPAddrArray = std::vector<MIB_IPADDRROW>;
 
 namespace IPHLPAPI {
 
-using TGetIfTable = DWORD(WINAPI *)(PMIB_IFTABLE Table, PULONG Size, BOOL Order);
-using TGetIpAddrTable = DWORD(WINAPI *)(PMIB_IPADDRTABLE Table, PULONG Size, BOOL Order);
+using TGetIfTable = DWORD(WINAPI*)(PMIB_IFTABLE Table, PULONG Size, BOOL Order);
+using TGetIpAddrTable = DWORD(WINAPI*)(PMIB_IPADDRTABLE Table, PULONG Size, BOOL Order);
 
 // Default to the real functions of iphlpapi.dll.
 extern TGetIfTable GetIfTable;
 extern TGetIpAddrTable GetIpAddrTable;
 
-} // namespace IPHLPAPI
+}  // namespace IPHLPAPI

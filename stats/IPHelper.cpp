@@ -10,15 +10,14 @@ namespace {
 // Both tables are fetched the same way: ask for the size, then for the table.
 // A table that grows between the two calls fails this fetch; the next one reads it.
 template <typename Table, typename Row, typename Fetch>
-void FetchTable(Fetch Function, BOOL Order, std::vector<Row> &Rows)
-{
+void FetchTable(Fetch Function, BOOL Order, std::vector<Row>& Rows) {
     ULONG size = 0;
     if (Function(nullptr, &size, Order) != ERROR_INSUFFICIENT_BUFFER)
         return;
     // Never trust the size past what the header itself needs.
     const ULONG allocated = size < sizeof(Table) ? ULONG(sizeof(Table)) : size;
     std::unique_ptr<std::byte[]> buffer(new std::byte[allocated]());
-    auto *data = reinterpret_cast<Table *>(buffer.get());
+    auto* data = reinterpret_cast<Table*>(buffer.get());
     if (Function(data, &size, Order) != NO_ERROR)
         return;
     // A count that claims more rows than the buffer holds is cut to what is there.
@@ -29,20 +28,17 @@ void FetchTable(Fetch Function, BOOL Order, std::vector<Row> &Rows)
     Rows.assign(data->table, data->table + count);
 }
 
-} // namespace
+}  // namespace
 
-void GetIfTableArray(TMIBIfArray &Rows)
-{
+void GetIfTableArray(TMIBIfArray& Rows) {
     FetchTable<MIB_IFTABLE>(IPHLPAPI::GetIfTable, FALSE, Rows);
 }
 
-void GetIpAddrTableArray(TMibIPAddrArray &Rows)
-{
+void GetIpAddrTableArray(TMibIPAddrArray& Rows) {
     FetchTable<MIB_IPADDRTABLE>(IPHLPAPI::GetIpAddrTable, TRUE, Rows);
 }
 
-std::string FormatMacAddress(const BYTE (&PhysAddr)[MAXLEN_PHYSADDR], DWORD Length)
-{
+std::string FormatMacAddress(const BYTE (&PhysAddr)[MAXLEN_PHYSADDR], DWORD Length) {
     if (Length == 0)
         return "00-00-00-00-00-00";
     if (Length > MAXLEN_PHYSADDR)
@@ -58,8 +54,7 @@ std::string FormatMacAddress(const BYTE (&PhysAddr)[MAXLEN_PHYSADDR], DWORD Leng
     return text;
 }
 
-std::string FormatIPAddress(DWORD Addr)
-{
+std::string FormatIPAddress(DWORD Addr) {
     std::string text;
     for (int i = 0; i < 4; ++i) {
         char octet[8];

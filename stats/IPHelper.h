@@ -8,8 +8,8 @@
 
 // Each fills Rows with the table, or leaves Rows as it was when the table
 // cannot be read or has no row. Success shows as a non-empty array.
-void GetIfTableArray(TMIBIfArray &Rows);
-void GetIpAddrTableArray(TMibIPAddrArray &Rows);
+void GetIfTableArray(TMIBIfArray& Rows);
+void GetIpAddrTableArray(TMibIPAddrArray& Rows);
 
 // "02-1A-2B-3C-4D-5E"; "00-00-00-00-00-00" for no valid byte. A length above
 // the 8 bytes of the field is taken as 8.

@@ -12,7 +12,7 @@
 
 class TTraffic {
 public:
-    explicit TTraffic(const MIB_IFROW &Row);
+    explicit TTraffic(const MIB_IFROW& Row);
 
     // One new reading of the same interface.
     void UpdateCounters(DWORD InOctets, DWORD OutOctets, DWORD NewSpeed);
@@ -46,19 +46,19 @@ public:
 // never removes one once filled, so references to entries stay valid.
 class TAdapters {
 public:
-    TAdapters(); // reads the interface table once
-    TAdapters(const TAdapters &) = delete;
-    TAdapters &operator=(const TAdapters &) = delete;
+    TAdapters();  // reads the interface table once
+    TAdapters(const TAdapters&) = delete;
+    TAdapters& operator=(const TAdapters&) = delete;
 
     void Fill();
-    TTraffic *AddAdapter(const MIB_IFROW &Row);
-    TTraffic *FindByIndex(DWORD InterfaceIndex) const;
-    TTraffic *FindByMac(const std::string &Mac) const;
+    TTraffic* AddAdapter(const MIB_IFROW& Row);
+    TTraffic* FindByIndex(DWORD InterfaceIndex) const;
+    TTraffic* FindByMac(const std::string& Mac) const;
     void Refresh();
 
     int Count() const { return int(Items_.size()); }
     // Throws std::out_of_range outside 0 .. Count() - 1.
-    TTraffic *Items(int Position) const { return Items_.at(std::size_t(Position)).get(); }
+    TTraffic* Items(int Position) const { return Items_.at(std::size_t(Position)).get(); }
 
 private:
     std::vector<std::unique_ptr<TTraffic>> Items_;
@@ -78,4 +78,4 @@ std::string FormatBytes(std::uint64_t Value);
 // "#,##0.00 bps" below 1000, then Kbps, Mbps and Gbps in steps of 1000.
 std::string FormatBits(std::uint64_t Value);
 // Hours (at least three digits), minutes and seconds of Traffic.Ticks: "000:01:05".
-std::string FormatRunningTime(const TTraffic &Traffic);
+std::string FormatRunningTime(const TTraffic& Traffic);

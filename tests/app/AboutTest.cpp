@@ -16,13 +16,14 @@ protected:
     // Shows the box and acts on it; true when that closed it.
     bool ShowAnd(const std::function<void()>& Act) {
         bool closed = false;
-        TMeanwhile user([] { return AboutBox && AboutBox->Visible(); }, [&] {
-            Pump();
-            Act();
-            closed = AboutBox->ModalResult() != mrNone;
-            if (!closed)
-                AboutBox->Close();
-        });
+        TMeanwhile user([] { return AboutBox && AboutBox->Visible(); },
+                        [&] {
+                            Pump();
+                            Act();
+                            closed = AboutBox->ModalResult() != mrNone;
+                            if (!closed)
+                                AboutBox->Close();
+                        });
         ShowAboutBox();
         EXPECT_TRUE(user.Done);
         return closed;
@@ -37,7 +38,8 @@ TEST_F(About, TheLayout) {
             {"Panel1", typeid(TPanel), "AboutBox", 8, 8, 225, 200, "", "lowered", black},
             {"ProductName", typeid(TLabel), "Panel1", 38, 25, Fit, Fit, "Halvenor", "", {8, fsBold, clBlack}},
             {"Label1", typeid(TLabel), "Panel1", 81, 65, Fit, Fit, "Version 1.0", "", black},
-            {"Label2", typeid(TLabel), "Panel1", 64, 144, Fit, Fit, "Copyright (c) 2026\nThe Halvenor authors", "centred", black},
+            {"Label2", typeid(TLabel), "Panel1", 64, 144, Fit, Fit, "Copyright (c) 2026\nThe Halvenor authors",
+             "centred", black},
             {"BitBtn1", typeid(TBitBtn), "AboutBox", 86, 214, 75, 25, "OK", "", black},
         };
         ExpectControls(*AboutBox, specs);
@@ -106,7 +108,9 @@ protected:
     static std::string Skin(TColor Face) { return "[Skin]\r\nFace=" + std::to_string(Face) + "\r\n"; }
 
     TTempFolder Program{ForeignName}, Windows, System;
-    TReplaced<decltype(SkinFolders)> Folders{SkinFolders, [this] { return std::vector{Program.Path, Windows.Path, System.Path}; }};
+    TReplaced<decltype(SkinFolders)> Folders{SkinFolders, [this] {
+                                                 return std::vector{Program.Path, Windows.Path, System.Path};
+                                             }};
     const COLORREF Unskinned = GetSysColor(COLOR_BTNFACE);
 };
 

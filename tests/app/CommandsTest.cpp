@@ -43,7 +43,8 @@ TEST_F(Commands, TheIconComesBeforeTheWindowsGoAndGoesBeforeTheyComeBack) {
     SetFocus(SorvF->Button1->Handle());
     ClickOn(SorvF->ToolButton11);
     EXPECT_EQ(ShownWindows(), TLog{});
-    const TNotifyIconData expected{88, SorvF->Handle(), 1, 7, 0x401, LoadIconA(GetModuleHandleA(nullptr), "MAINICON"), "Sorvane"};
+    const TNotifyIconData expected{
+        88, SorvF->Handle(), 1, 7, 0x401, LoadIconA(GetModuleHandleA(nullptr), "MAINICON"), "Sorvane"};
     EXPECT_EQ(std::memcmp(&Record, &expected, 88), 0);
 
     for (UINT event : {0, WM_MOUSEMOVE, WM_LBUTTONDOWN, WM_LBUTTONUP, WM_RBUTTONUP, WM_RBUTTONDBLCLK})
@@ -90,7 +91,9 @@ TEST_F(Commands, ARestartedShellGetsTheIconAgainOrTheWindowComesBack) {
 TEST_F(Commands, TheTimerGoesOnUnderTheAboutBoxAndInTheTray) {
     SorvF->Timer->SetInterval(10);
     SorvF->Timer->SetEnabled(true);
-    auto twoMoreTicks = [] { return [from = fake::IfScript.TableCalls] { return fake::IfScript.TableCalls >= from + 2; }; };
+    auto twoMoreTicks = [] {
+        return [from = fake::IfScript.TableCalls] { return fake::IfScript.TableCalls >= from + 2; };
+    };
 
     std::string duration = SorvF->DurationST->Caption();
     TMeanwhile user(twoMoreTicks(), [&] {

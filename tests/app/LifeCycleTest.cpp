@@ -9,7 +9,8 @@ TEST_F(LifeCycle, TheFirstStartShowsTheLastAdaptersDetailsAndPlaceholders) {
     Start();
     EXPECT_EQ(AdapterList(), (TLog{"A", "B", "C"}));
     EXPECT_EQ(Details(), (TLog{MacC, "!not_found!", "2027/01/02  09:05:07"}));
-    EXPECT_EQ(Captions({SorvF->DurationST, SorvF->SpeedST, SorvF->InTotalST}), (TLog{"DurationST", "123.33 KB", "122.75 KB "}));
+    EXPECT_EQ(Captions({SorvF->DurationST, SorvF->SpeedST, SorvF->InTotalST}),
+              (TLog{"DurationST", "123.33 KB", "122.75 KB "}));
     EXPECT_EQ(Captions({SorvF->InfoMiddleP, SorvF->PeakInP, SorvF->PeakOutP}), (TLog{"000:00:00", "0.00 B", "0.00 B"}));
     EXPECT_EQ(SorvF->InfoOutP->Width(), SorvF->InfoInP->Width());
     EXPECT_EQ(Posted(), TLog{});
@@ -42,7 +43,8 @@ TEST_F(LifeCycle, SavedBoundsApplyAsFarAsTheyGiveAUsableWindow) {
     const int desktopW = GetSystemMetrics(SM_CXVIRTUALSCREEN), desktopH = GetSystemMetrics(SM_CYVIRTUALSCREEN);
     auto stored = [](int Left, int Top, int Width, int Height, int Pos = 1) {
         return (testing::Message() << "Pos=" << Pos << "\nLeft=" << Left << "\nTop=" << Top << "\nWidth=" << Width
-                                   << "\nHeight=" << Height).GetString();
+                                   << "\nHeight=" << Height)
+            .GetString();
     };
     const std::pair<std::string, TRect> cases[] = {
         {stored(30, 40, 600, 400), Bounds(30, 40, 600, 400)},
@@ -143,10 +145,11 @@ TEST_F(LifeCycle, TheEndOfTheSessionSavesAtOnceAndOnlyOnce) {
 
 TEST_F(LifeCycle, TheEndOfTheSessionSavesUnderTheAboutBoxAndClosesIt) {
     StartOnScreen();
-    TMeanwhile windows([] { return AboutBox && AboutBox->Visible(); }, [&] {
-        EndSession(TopLevelWindows());
-        EXPECT_EQ(Saved("Mac"), MacC);
-    });
+    TMeanwhile windows([] { return AboutBox && AboutBox->Visible(); },
+                       [&] {
+                           EndSession(TopLevelWindows());
+                           EXPECT_EQ(Saved("Mac"), MacC);
+                       });
     SorvF->AboutA->Execute();
     EXPECT_TRUE(windows.Done);
 }
@@ -175,16 +178,17 @@ protected:
     void ExpectEndWith(const std::string& Text) {
         const std::string settings = "[Main]\r\nMac=kept\r\n";
         WriteBytes(IniPath, settings);
-        TMeanwhile user([] { return FindVisibleWindow("#32770"); }, [&] {
-            HWND box = FindVisibleWindow("#32770");
-            EXPECT_EQ(TextOf(GetDlgItem(box, 0xFFFF)), Text);
-            EXPECT_EQ(ShownWindows(), TLog{"Sorvane"});
-            int readings = fake::IfScript.SizeCalls;
-            Sleep(1100);
-            Pump();
-            EXPECT_EQ(fake::IfScript.SizeCalls, readings) << "it ticked";
-            PostMessageA(box, WM_COMMAND, IDOK, 0);
-        });
+        TMeanwhile user([] { return FindVisibleWindow("#32770"); },
+                        [&] {
+                            HWND box = FindVisibleWindow("#32770");
+                            EXPECT_EQ(TextOf(GetDlgItem(box, 0xFFFF)), Text);
+                            EXPECT_EQ(ShownWindows(), TLog{"Sorvane"});
+                            int readings = fake::IfScript.SizeCalls;
+                            Sleep(1100);
+                            Pump();
+                            EXPECT_EQ(fake::IfScript.SizeCalls, readings) << "it ticked";
+                            PostMessageA(box, WM_COMMAND, IDOK, 0);
+                        });
         EXPECT_EQ(WinMain(GetModuleHandleA(nullptr), nullptr, nullptr, SW_SHOWDEFAULT), 1);
         EXPECT_TRUE(user.Done);
         EXPECT_EQ(ReadBytes(IniPath), settings);

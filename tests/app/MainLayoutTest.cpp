@@ -71,6 +71,7 @@ TEST_F(MainLayout, EveryControl) {
     const std::type_index panel = typeid(TPanel), label = typeid(TLabel), staticText = typeid(TStaticText);
     const TFontSpec ten{10}, bold{10, fsBold}, in{10, fsBold, 255}, out{10, fsBold, 16711680};
     const TControlSpec specs[] = {
+        // clang-format off
         {"Label10", label, "SorvF", 80, 98, Fit, Fit, "Check Period", "", bold},
         {"GraphP", panel, "SorvF", 0, 25, 532, 113, "", "hidden custom lowered"},
         {"TopP", panel, "SorvF", 0, 0, 532, 25, "", "top"},
@@ -129,6 +130,7 @@ TEST_F(MainLayout, EveryControl) {
         {"AvgOutP", panel, "InfoOutP", 1, 16, 68, 17, "200.00 KB", "client centred", {}, clBtnFace, "Average OUT (upload) traffic per second"},
         {"PeakOutP", panel, "InfoOutP", 1, 33, 68, 16, "1000.00 KB", "bottom centred", {}, clBtnFace, "Peak OUT (upload) traffic per second"},
         {"GrOutP", panel, "MainOutP", 70, 0, 460, 50, "", "client", {}, clBtnFace, "OUT"},
+        // clang-format on
     };
     ExpectControls(*F, specs);
 }
@@ -223,8 +225,8 @@ TEST_F(MainLayout, ThePopupMenuAndWhoCarriesIt) {
     for (const TMenuItem* item : F->PopupM->Items)
         Log.push_back(item->Name + "=" + (item->Action ? item->Action->Name : "-"));
     EXPECT_EQ(Log, (TLog{"Options1=DataA", "Options2=OptionsA", "N2=-", "Stayontop1=OnTopA",
-                         "opbarvisible1=TopVisibleA", "Leftvisible1=LeftVisibleA",
-                         "imelinevisible1=TimelineVisibleA", "N3=-", "ray1=TrayA", "N1=-", "Exit1=FileExit1"}));
+                         "opbarvisible1=TopVisibleA", "Leftvisible1=LeftVisibleA", "imelinevisible1=TimelineVisibleA",
+                         "N3=-", "ray1=TrayA", "N1=-", "Exit1=FileExit1"}));
     EXPECT_EQ(F->PopupM->Images, F->ImageL);
 
     TLog carriers;

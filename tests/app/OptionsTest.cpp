@@ -22,6 +22,7 @@ TEST_F(OptionsController, TheLayout) {
     Unfold();
     const std::type_index panel = typeid(TPanel), check = typeid(TCheckBox), speed = typeid(TSpeedButton);
     const TControlSpec specs[] = {
+        // clang-format off
         {"Panel1", panel, "VyOptionsF", 0, 0, 371, 219, "", "client raised"},
         {"Label1", typeid(TLabel), "Panel1", 6, 12, 85, 13, "Active adapter", "flush-right"},
         {"Label2", typeid(TLabel), "Panel1", 17, 40, 74, 13, "Data format", "flush-right"},
@@ -44,6 +45,7 @@ TEST_F(OptionsController, TheLayout) {
         {"BitBtn1", typeid(TBitBtn), "Panel2", 295, 1, 75, 25, "&Close"},
         {"SaveSettSB", typeid(TBitBtn), "Panel2", 217, 1, 75, 25, "Save"},
         {"AboutBB", typeid(TBitBtn), "Panel2", 139, 1, 75, 25, "About"},
+        // clang-format on
     };
     ExpectControls(*VyOptionsF, specs);
     EXPECT_EQ(TextOf(VyOptionsF->Handle()), "Options");

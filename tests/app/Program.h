@@ -83,7 +83,8 @@ protected:
         MSG msg;
         while (PeekMessageA(&msg, SorvF->Handle(), WM_ADAPTER_SELECTED, WM_VIEW_CHANGED, PM_REMOVE)) {
             EXPECT_EQ(msg.wParam, 0u);
-            posted.push_back((testing::Message() << std::hex << msg.message << std::dec << " " << msg.lParam).GetString());
+            posted.push_back(
+                (testing::Message() << std::hex << msg.message << std::dec << " " << msg.lParam).GetString());
             DispatchMessageA(&msg);
         }
         return posted;
@@ -96,8 +97,12 @@ protected:
         return captions;
     }
     static TLog Details() { return Captions({SorvF->MacAddrST, SorvF->IpST, SorvF->StartedAtST}); }
-    static TLog InRow() { return Captions({SorvF->InOctSecST, SorvF->InPeakSecST, SorvF->InAvgSecST, SorvF->InTotalST}); }
-    static TLog OutRow() { return Captions({SorvF->OutOctSecST, SorvF->OutPeakSecST, SorvF->OutAvgSecST, SorvF->OutTotalST}); }
+    static TLog InRow() {
+        return Captions({SorvF->InOctSecST, SorvF->InPeakSecST, SorvF->InAvgSecST, SorvF->InTotalST});
+    }
+    static TLog OutRow() {
+        return Captions({SorvF->OutOctSecST, SorvF->OutPeakSecST, SorvF->OutAvgSecST, SorvF->OutTotalST});
+    }
     static TLog AdapterList() {
         TLog texts;
         for (const TComboBox::TItem& item : SorvF->AdaptersCB->Items())

@@ -19,7 +19,8 @@ TEST_F(Ticks, TheTextsInEachDataFormat) {
         Tick(3000, 50);
         Tick();
         Tick(1000, 10);
-        EXPECT_EQ(Captions({SorvF->DurationST, SorvF->InfoMiddleP, SorvF->SpeedST}), (TLog{"000:00:03", "000:00:03", c.Speed}));
+        EXPECT_EQ(Captions({SorvF->DurationST, SorvF->InfoMiddleP, SorvF->SpeedST}),
+                  (TLog{"000:00:03", "000:00:03", c.Speed}));
         EXPECT_EQ(InRow(), (TLog{c.In[0] + " ", c.In[1] + " ", c.In[2] + " ", "3.91 KB "}));
         EXPECT_EQ(OutRow(), (TLog{c.Out[0] + " ", c.Out[1] + " ", c.Out[2] + " ", "60.00 B "}));
         EXPECT_EQ(Captions({SorvF->CurrentInP, SorvF->PeakInP, SorvF->AvgInP}), c.In);
@@ -30,7 +31,8 @@ TEST_F(Ticks, TheTextsInEachDataFormat) {
 TEST_F(Ticks, TheLargestRateConvertsWithoutOverflow) {
     Start("DataFormat=1");
     Tick(4294967295u);
-    EXPECT_EQ(Captions({SorvF->InOctSecST, SorvF->CurrentInP, SorvF->PeakInP}), (TLog{"34.36 Gbps ", "34.36 Gbps", "34.36 Gbps"}));
+    EXPECT_EQ(Captions({SorvF->InOctSecST, SorvF->CurrentInP, SorvF->PeakInP}),
+              (TLog{"34.36 Gbps ", "34.36 Gbps", "34.36 Gbps"}));
 }
 
 TEST_F(Ticks, TheGraphAreaForgetsWhatLeavesItsWidthAndThePanelsDoNot) {
@@ -99,9 +101,11 @@ TEST_F(Ticks, GivenAHeightTheGraphsGrowAwayFromTheTimelineInTheSavedColours) {
         EXPECT_EQ(PixelOf(panel->Handle(), panel->Width() - 3, 3), clYellow) << panel->Name;
 
     TSorvF& f = *SorvF;
-    for (TControl* text : std::initializer_list<TControl*>{f.InL, f.InOctSecST, f.InPeakSecST, f.InAvgSecST, f.InTotalST})
+    for (TControl* text :
+         std::initializer_list<TControl*>{f.InL, f.InOctSecST, f.InPeakSecST, f.InAvgSecST, f.InTotalST})
         EXPECT_EQ(text->Font().Color, clLime) << text->Name;
-    for (TControl* text : std::initializer_list<TControl*>{f.OutL, f.OutOctSecST, f.OutPeakSecST, f.OutAvgSecST, f.OutTotalST})
+    for (TControl* text :
+         std::initializer_list<TControl*>{f.OutL, f.OutOctSecST, f.OutPeakSecST, f.OutAvgSecST, f.OutTotalST})
         EXPECT_EQ(text->Font().Color, clAqua) << text->Name;
 }
 

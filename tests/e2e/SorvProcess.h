@@ -9,7 +9,8 @@ public:
     explicit TSorvProcess(const std::string& Path) {
         STARTUPINFOW startup{};
         startup.cb = sizeof(startup);
-        if (!CreateProcessW(Widen(Path).c_str(), nullptr, nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &FProcess))
+        if (!CreateProcessW(Widen(Path).c_str(), nullptr, nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup,
+                            &FProcess))
             throw std::runtime_error("cannot start " + Path);
         EXPECT_TRUE(PumpUntil([this] { return HasKeyboard(); })) << "its window did not come";
     }
@@ -39,7 +40,8 @@ public:
     // The main window's innermost control at a point of its client area.
     HWND ControlAt(POINT At) const {
         HWND parent = Window();
-        for (HWND child; (child = ChildWindowFromPointEx(parent, At, CWP_SKIPINVISIBLE)) && child != parent; parent = child)
+        for (HWND child; (child = ChildWindowFromPointEx(parent, At, CWP_SKIPINVISIBLE)) && child != parent;
+             parent = child)
             MapWindowPoints(parent, child, &At, 1);
         return parent;
     }

@@ -7,8 +7,8 @@
 
 #include "graph/JxGrCont.h"
 #include "tests/support/Gui.h"
-#include "ui/widgets/ExtCtrls.h"
 #include "ui/base/SysUtils.h"
+#include "ui/widgets/ExtCtrls.h"
 
 namespace {
 
@@ -234,8 +234,7 @@ TEST_F(AGraph, RepaintedWhenItsParentRepaints) {
     // The panel's painter draws it into any context, here a memory bitmap.
     TBitmap b;
     b.SetSize(Panel->Width(), Panel->Height());
-    SendMessageA(Panel->Handle(), WM_PRINTCLIENT, reinterpret_cast<WPARAM>(b.Canvas().Handle()),
-                 PRF_CLIENT);
+    SendMessageA(Panel->Handle(), WM_PRINTCLIENT, reinterpret_cast<WPARAM>(b.Canvas().Handle()), PRF_CLIENT);
     EXPECT_EQ(b.Canvas().Pixels(5, 7 + 16), Blue);
     EXPECT_EQ(b.Canvas().Pixels(5, 7 + 15), White);
     EXPECT_EQ(b.Canvas().Pixels(4, 7 + 16), PanelColour);
@@ -290,7 +289,7 @@ TEST_F(AGraph, MovingWithoutResizingReachesResizeAndRedraws) {
     ExpectColumn(0, 16, 45, Blue);
     Graph->SetBounds(25, 8, 459, 46);
     EXPECT_EQ(Graph->Resizes, resizes + 2);  // nothing changed
-    EXPECT_FALSE(raised);  // the graph's Resize leaves the inherited event alone
+    EXPECT_FALSE(raised);                    // the graph's Resize leaves the inherited event alone
 }
 
 TEST_F(AGraph, FillsItsPanelWhenAlignedToTheClient) {

@@ -154,6 +154,7 @@ TEST(StrobeQueue, Polygons) {
         std::vector<int> Samples;  // newest first
         TPointArray Expect;
     } cases[] = {
+        // clang-format off
         {"worked example, inverted", true, true, 50, {50, 0}, 459, {10, 100, 0},
          {{0, 50}, {0, 45}, {1, 0}, {2, 50}, {4, 50}}},
         {"worked example, not inverted", true, false, 50, {0, 0}, 459, {10, 100, 0},
@@ -188,6 +189,7 @@ TEST(StrobeQueue, Polygons) {
         {"negative extent: nothing", true, true, -5, {50, 0}, 10, {10, 20}, {}},
         {"smallest value, unscaled", true, false, 0, {0, 0}, 10, {INT_MIN},
          {{0, -1}, {0, INT_MAX}, {2, -1}}},  // INT_MIN - 1 wraps
+        // clang-format on
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Name);

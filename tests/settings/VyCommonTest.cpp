@@ -18,11 +18,12 @@
 
 namespace {
 
-bool Exists(const std::string &Path) { return GetFileAttributesA(Path.c_str()) != INVALID_FILE_ATTRIBUTES; }
+bool Exists(const std::string& Path) {
+    return GetFileAttributesA(Path.c_str()) != INVALID_FILE_ATTRIBUTES;
+}
 
 // The file's lines without line ends and without blank lines, which Windows may or may not keep.
-std::vector<std::string> Lines(const std::string &Text)
-{
+std::vector<std::string> Lines(const std::string& Text) {
     std::vector<std::string> result;
     std::istringstream in(Text);
     for (std::string line; std::getline(in, line);) {
@@ -35,19 +36,17 @@ std::vector<std::string> Lines(const std::string &Text)
 }
 
 // Every field in declaration order, so that a mismatch shows which one.
-std::string Describe(const TOptions &O)
-{
+std::string Describe(const TOptions& O) {
     std::ostringstream s;
-    s << "Mac=" << O.Mac << " Left=" << O.Left << " Top=" << O.Top << " Width=" << O.Width
-      << " Height=" << O.Height << " DataFormat=" << int(O.DataFormat) << " ColBkg=" << O.ColBkg
-      << " ColIn=" << O.ColIn << " ColOut=" << O.ColOut << " TimeVis=" << O.TimeVis
-      << " TopVis=" << O.TopVis << " LeftVis=" << O.LeftVis << " Pos=" << O.Pos << " OnTop=" << O.OnTop;
+    s << "Mac=" << O.Mac << " Left=" << O.Left << " Top=" << O.Top << " Width=" << O.Width << " Height=" << O.Height
+      << " DataFormat=" << int(O.DataFormat) << " ColBkg=" << O.ColBkg << " ColIn=" << O.ColIn << " ColOut=" << O.ColOut
+      << " TimeVis=" << O.TimeVis << " TopVis=" << O.TopVis << " LeftVis=" << O.LeftVis << " Pos=" << O.Pos
+      << " OnTop=" << O.OnTop;
     return s.str();
 }
 
 // What Load gives for a file without the section.
-TOptions FileDefaults()
-{
+TOptions FileDefaults() {
     TOptions o;
     o.Left = o.Top = o.Width = o.Height = -1;
     o.ColBkg = 16777215;
@@ -59,8 +58,7 @@ TOptions FileDefaults()
 
 class Settings : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         IniPath = Folder + "Sorv.ini";
         SavedName = OptionsFileName;
         OptionsFileName = [this] { return IniPath; };
@@ -68,12 +66,11 @@ protected:
     void TearDown() override { OptionsFileName = SavedName; }
 
     // Save must fail with the INI error naming the file.
-    void ExpectWriteError(const TOptions &O)
-    {
+    void ExpectWriteError(const TOptions& O) {
         try {
             O.Save();
             ADD_FAILURE() << "Save did not fail";
-        } catch (const EIniFileException &e) {
+        } catch (const EIniFileException& e) {
             EXPECT_EQ(std::string(e.what()), "Unable to write to " + IniPath);
         }
     }
@@ -86,14 +83,13 @@ protected:
 
 struct LoadCase {
     std::string Name;
-    std::optional<std::string> Ini; // no value: there is no file
-    std::function<void(TOptions &)> Expect; // the changes from FileDefaults
+    std::optional<std::string> Ini;         // no value: there is no file
+    std::function<void(TOptions&)> Expect;  // the changes from FileDefaults
 };
 
-void CheckLoads(const std::vector<LoadCase> &Cases, const std::string &Folder, std::string &IniPath)
-{
+void CheckLoads(const std::vector<LoadCase>& Cases, const std::string& Folder, std::string& IniPath) {
     for (std::size_t i = 0; i < Cases.size(); ++i) {
-        const LoadCase &c = Cases[i];
+        const LoadCase& c = Cases[i];
         SCOPED_TRACE(c.Name);
         IniPath = Folder + std::to_string(i) + ".ini";
         if (c.Ini)
@@ -117,8 +113,7 @@ void CheckLoads(const std::vector<LoadCase> &Cases, const std::string &Folder, s
     }
 }
 
-TEST_F(Settings, LoadTakesEachKeyOrItsDefault)
-{
+TEST_F(Settings, LoadTakesEachKeyOrItsDefault) {
     const std::vector<LoadCase> cases = {
         {"no file", std::nullopt, nullptr},
         {"empty file", "", nullptr},
@@ -127,7 +122,7 @@ TEST_F(Settings, LoadTakesEachKeyOrItsDefault)
          "[Main]\r\nPos=1\r\nTop=10\r\nLeft=20\r\nWidth=300\r\nHeight=400\r\nOnTop=1\r\nTopVis=0\r\n"
          "LeftVis=0\r\nTimeVis=0\r\nDataFormat=1\r\nColBkg=1\r\nColIn=2\r\nColOut=3\r\n"
          "Mac=00-1A-2B-3C-4D-5E\r\n",
-         [](TOptions &O) {
+         [](TOptions& O) {
              O.Pos = O.OnTop = true;
              O.Top = 10, O.Left = 20, O.Width = 300, O.Height = 400;
              O.TopVis = O.LeftVis = O.TimeVis = false;
@@ -136,30 +131,29 @@ TEST_F(Settings, LoadTakesEachKeyOrItsDefault)
              O.Mac = "00-1A-2B-3C-4D-5E";
          }},
         {"DataFormat 256", "[Main]\r\nDataFormat=256\r\n", nullptr},
-        {"DataFormat 257", "[Main]\r\nDataFormat=257\r\n", [](TOptions &O) { O.DataFormat = 1; }},
-        {"DataFormat -1", "[Main]\r\nDataFormat=-1\r\n", [](TOptions &O) { O.DataFormat = 255; }},
+        {"DataFormat 257", "[Main]\r\nDataFormat=257\r\n", [](TOptions& O) { O.DataFormat = 1; }},
+        {"DataFormat -1", "[Main]\r\nDataFormat=-1\r\n", [](TOptions& O) { O.DataFormat = 255; }},
         {"hex after $ and 0x", "[Main]\r\nColIn=$00FF00\r\nColOut=0xFF\r\nColBkg=0X0000000000aB\r\n",
-         [](TOptions &O) { O.ColIn = 65280, O.ColOut = 255, O.ColBkg = 0xAB; }},
+         [](TOptions& O) { O.ColIn = 65280, O.ColOut = 255, O.ColBkg = 0xAB; }},
         {"hex as the 32-bit pattern", "[Main]\r\nTop=$80000000\r\nColIn=$FFFFFFFF\r\n",
-         [](TOptions &O) { O.Top = INT_MIN, O.ColIn = 0xFFFFFFFF; }},
+         [](TOptions& O) { O.Top = INT_MIN, O.ColIn = 0xFFFFFFFF; }},
         {"hex beyond 32 bits", "[Main]\r\nColBkg=$100000000\r\nColIn=0x1FFFFFFFF\r\nTop=$FFFFFFFFFFFFFFFF\r\n",
          nullptr},
         {"words", "[Main]\r\nColIn=red\r\nOnTop=yes\r\nLeftVis=no\r\nTop=12px\r\nDataFormat=Bits\r\n", nullptr},
         {"signed 32-bit range", "[Main]\r\nTop=-2147483648\r\nLeft=2147483647\r\nWidth=+5\r\n",
-         [](TOptions &O) { O.Top = INT_MIN, O.Left = INT_MAX, O.Width = 5; }},
+         [](TOptions& O) { O.Top = INT_MIN, O.Left = INT_MAX, O.Width = 5; }},
         {"above 2147483647",
          "[Main]\r\nColIn=2147483648\r\nColBkg=4294967295\r\nLeft=-2147483649\r\nTimeVis=4294967296\r\n"
          "Pos=99999999999\r\n",
          nullptr},
         {"booleans", "[Main]\r\nOnTop=2\r\nPos=-1\r\nTopVis=0\r\nLeftVis=\r\nTimeVis=$0\r\n",
-         [](TOptions &O) { O.OnTop = O.Pos = true, O.TopVis = O.TimeVis = false; }},
+         [](TOptions& O) { O.OnTop = O.Pos = true, O.TopVis = O.TimeVis = false; }},
         {"empty values", "[Main]\r\nTop=\r\nColIn=\r\nDataFormat=\r\nMac=\r\n", nullptr},
     };
     CheckLoads(cases, Folder, IniPath);
 }
 
-TEST_F(Settings, LoadSurvivesBadFiles)
-{
+TEST_F(Settings, LoadSurvivesBadFiles) {
     std::mt19937 random(3);
     std::string binary;
     for (int i = 0; i < 4096; ++i)
@@ -170,36 +164,35 @@ TEST_F(Settings, LoadSurvivesBadFiles)
         {"binary bytes after a UTF-16 mark", "\xFF\xFE" + binary, nullptr},
         {"binary bytes between keys",
          "[Main]\r\nTop=5\r\n" + std::string("\x00\x01\xFF\xFE\x1A\x00zz=\x00", 10) + "\r\nLeft=7\r\n",
-         [](TOptions &O) { O.Top = 5, O.Left = 7; }},
+         [](TOptions& O) { O.Top = 5, O.Left = 7; }},
         // The zero byte ends the value, and the rest of its line is lost.
         {"zero byte inside a line", std::string("[Main]\r\nTop=5\0Left=7\r\nMac=q\r\n", 29),
-         [](TOptions &O) { O.Top = 5, O.Mac = "q"; }},
+         [](TOptions& O) { O.Top = 5, O.Mac = "q"; }},
         {"value of 100000 characters", "[Main]\r\nMac=" + longText + "\r\nTop=1\r\n",
-         [](TOptions &O) { O.Mac = std::string(2047, 'x'), O.Top = 1; }},
+         [](TOptions& O) { O.Mac = std::string(2047, 'x'), O.Top = 1; }},
         {"number of 100000 digits", "[Main]\r\nTop=" + std::string(100000, '9') + "\r\nLeft=2\r\n",
-         [](TOptions &O) { O.Left = 2; }},
+         [](TOptions& O) { O.Left = 2; }},
         {"junk line of 100000 characters", "[Main]\r\nTop=1\r\n" + longText + "\r\nLeft=2\r\n",
-         [](TOptions &O) { O.Top = 1, O.Left = 2; }},
+         [](TOptions& O) { O.Top = 1, O.Left = 2; }},
         {"key of 100000 characters", "[Main]\r\nTop=1\r\n" + longText + "=v\r\nLeft=2\r\n",
-         [](TOptions &O) { O.Top = 1, O.Left = 2; }},
+         [](TOptions& O) { O.Top = 1, O.Left = 2; }},
         {"section of 100000 characters", "[" + longText + "]\r\nTop=1\r\n[Main]\r\nLeft=2\r\n",
-         [](TOptions &O) { O.Left = 2; }},
+         [](TOptions& O) { O.Left = 2; }},
         {"missing section", "Top=4\r\n[Other]\r\nLeft=5\r\n[Mainly]\r\nWidth=6\r\n", nullptr},
         {"duplicate keys", "[Main]\r\nTop=1\r\nTop=2\r\nMac=a\r\nMac=b\r\n",
-         [](TOptions &O) { O.Top = 1, O.Mac = "a"; }},
+         [](TOptions& O) { O.Top = 1, O.Mac = "a"; }},
         // Only the first "Main" counts.
         {"duplicate sections", "[Main]\r\nTop=1\r\n[Other]\r\nx=1\r\n[Main]\r\nTop=2\r\nLeft=3\r\n",
-         [](TOptions &O) { O.Top = 1; }},
+         [](TOptions& O) { O.Top = 1; }},
         {"values with blanks",
          "[Main]\r\n  Top  =  12  \r\nLeft=1 2\r\n\tWidth\t=\t7\t\r\nHeight=- 3\r\nMac= 00 1A \r\n",
-         [](TOptions &O) { O.Top = 12, O.Width = 7, O.Mac = "00 1A"; }},
-        {"bare line ends", "[Main]\nTop=4\rLeft=5\n", [](TOptions &O) { O.Top = 4, O.Left = 5; }},
+         [](TOptions& O) { O.Top = 12, O.Width = 7, O.Mac = "00 1A"; }},
+        {"bare line ends", "[Main]\nTop=4\rLeft=5\n", [](TOptions& O) { O.Top = 4, O.Left = 5; }},
     };
     CheckLoads(cases, Folder, IniPath);
 }
 
-TEST_F(Settings, LoadReadsAReadOnlyFileInAReadOnlyFolder)
-{
+TEST_F(Settings, LoadReadsAReadOnlyFileInAReadOnlyFolder) {
     const std::string inner = Folder + "locked\\";
     ASSERT_TRUE(CreateDirectoryA(inner.c_str(), nullptr));
     IniPath = inner + "Sorv.ini";
@@ -214,8 +207,7 @@ TEST_F(Settings, LoadReadsAReadOnlyFileInAReadOnlyFolder)
     EXPECT_EQ(Describe(o), Describe(expected));
 }
 
-TEST_F(Settings, SaveIntoNoFileWritesTheKeysInWriteOrder)
-{
+TEST_F(Settings, SaveIntoNoFileWritesTheKeysInWriteOrder) {
     TOptions fresh;
     TOptions set;
     set.Pos = true, set.Top = -1, set.Left = 2, set.Width = 640, set.Height = 480;
@@ -223,20 +215,21 @@ TEST_F(Settings, SaveIntoNoFileWritesTheKeysInWriteOrder)
     set.ColBkg = 16777215, set.ColIn = 0x80000000, set.ColOut = 0xFFFFFFFF;
     set.Mac = "00-1A-2B-3C-4D-5E", set.DataFormat = 255;
     struct Case {
-        const char *Name;
-        const TOptions &Options;
+        const char* Name;
+        const TOptions& Options;
         std::vector<std::string> Expected;
     };
     const Case cases[] = {
-        {"never loaded", fresh,
-         {"[Main]", "Pos=0", "Top=0", "Left=0", "Width=0", "Height=0", "OnTop=0", "TopVis=0", "LeftVis=0",
-          "TimeVis=0", "ColBkg=0", "ColIn=0", "ColOut=0", "Mac=", "DataFormat=0"}},
-        {"set", set,
-         {"[Main]", "Pos=1", "Top=-1", "Left=2", "Width=640", "Height=480", "OnTop=1", "TopVis=0",
-          "LeftVis=1", "TimeVis=1", "ColBkg=16777215", "ColIn=-2147483648", "ColOut=-1",
-          "Mac=00-1A-2B-3C-4D-5E", "DataFormat=255"}},
+        {"never loaded",
+         fresh,
+         {"[Main]", "Pos=0", "Top=0", "Left=0", "Width=0", "Height=0", "OnTop=0", "TopVis=0", "LeftVis=0", "TimeVis=0",
+          "ColBkg=0", "ColIn=0", "ColOut=0", "Mac=", "DataFormat=0"}},
+        {"set",
+         set,
+         {"[Main]", "Pos=1", "Top=-1", "Left=2", "Width=640", "Height=480", "OnTop=1", "TopVis=0", "LeftVis=1",
+          "TimeVis=1", "ColBkg=16777215", "ColIn=-2147483648", "ColOut=-1", "Mac=00-1A-2B-3C-4D-5E", "DataFormat=255"}},
     };
-    for (const Case &c : cases) {
+    for (const Case& c : cases) {
         SCOPED_TRACE(c.Name);
         IniPath = Folder + c.Name + ".ini";
         c.Options.Save();
@@ -244,8 +237,7 @@ TEST_F(Settings, SaveIntoNoFileWritesTheKeysInWriteOrder)
     }
 }
 
-TEST_F(Settings, SaveKeepsTheRestOfTheFile)
-{
+TEST_F(Settings, SaveKeepsTheRestOfTheFile) {
     WriteBytes(IniPath, "; kept\r\n[Other]\r\nTop=5\r\nMac=other\r\n[Main]\r\nMac=old\r\nExtra=keep\r\n"
                         "Top=7\r\n[Tail]\r\nx=1\r\n");
     TOptions o = FileDefaults();
@@ -255,14 +247,12 @@ TEST_F(Settings, SaveKeepsTheRestOfTheFile)
     const std::vector<std::string> expected = {
         "; kept", "[Other]", "Top=5", "Mac=other",
         // Keys already there keep their places; the others follow in write order.
-        "[Main]", "Mac=new", "Extra=keep", "Top=3", "Pos=0", "Left=-1", "Width=-1", "Height=-1", "OnTop=0",
-        "TopVis=1", "LeftVis=1", "TimeVis=1", "ColBkg=16777215", "ColIn=255", "ColOut=16711680", "DataFormat=0",
-        "[Tail]", "x=1"};
+        "[Main]", "Mac=new", "Extra=keep", "Top=3", "Pos=0", "Left=-1", "Width=-1", "Height=-1", "OnTop=0", "TopVis=1",
+        "LeftVis=1", "TimeVis=1", "ColBkg=16777215", "ColIn=255", "ColOut=16711680", "DataFormat=0", "[Tail]", "x=1"};
     EXPECT_EQ(Lines(ReadBytes(IniPath)), expected);
 }
 
-TEST_F(Settings, SaveThenLoadGivesBackEveryField)
-{
+TEST_F(Settings, SaveThenLoadGivesBackEveryField) {
     std::vector<TOptions> cases;
     TOptions low;
     low.Left = low.Top = low.Width = low.Height = INT_MIN;
@@ -275,7 +265,7 @@ TEST_F(Settings, SaveThenLoadGivesBackEveryField)
     high.TimeVis = high.TopVis = high.LeftVis = high.Pos = high.OnTop = true;
     high.Mac = "FF-FF-FF-FF-FF-FF";
     cases.push_back(high);
-    cases.push_back(TOptions()); // all zeros differ from the defaults, so they must come back too
+    cases.push_back(TOptions());  // all zeros differ from the defaults, so they must come back too
     std::mt19937 random(7);
     for (int i = 0; i < 50; ++i) {
         TOptions o;
@@ -288,8 +278,8 @@ TEST_F(Settings, SaveThenLoadGivesBackEveryField)
         const unsigned flags = random();
         o.TimeVis = flags & 1, o.TopVis = flags & 2, o.LeftVis = flags & 4, o.Pos = flags & 8, o.OnTop = flags & 16;
         char mac[18];
-        std::snprintf(mac, sizeof mac, "%02X-%02X-%02X-%02X-%02X-%02X", random() & 255, random() & 255,
-                      random() & 255, random() & 255, random() & 255, random() & 255);
+        std::snprintf(mac, sizeof mac, "%02X-%02X-%02X-%02X-%02X-%02X", random() & 255, random() & 255, random() & 255,
+                      random() & 255, random() & 255, random() & 255);
         o.Mac = (flags & 32) ? mac : "";
         cases.push_back(o);
     }
@@ -303,15 +293,13 @@ TEST_F(Settings, SaveThenLoadGivesBackEveryField)
     }
 }
 
-TEST_F(Settings, SaveIntoAFolderThatDoesNotExistFails)
-{
+TEST_F(Settings, SaveIntoAFolderThatDoesNotExistFails) {
     IniPath = Folder + "missing\\Sorv.ini";
     ExpectWriteError(FileDefaults());
     EXPECT_FALSE(Exists(Folder + "missing"));
 }
 
-TEST_F(Settings, SaveIntoALockedFileFailsAndLeavesItAlone)
-{
+TEST_F(Settings, SaveIntoALockedFileFailsAndLeavesItAlone) {
     const std::string text = "[Other]\r\na=1\r\n[Main]\r\nTop=3\r\nMac=AA\r\n";
     WriteBytes(IniPath, text);
     HANDLE lock = CreateFileA(IniPath.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
@@ -329,8 +317,7 @@ TEST_F(Settings, SaveIntoALockedFileFailsAndLeavesItAlone)
     EXPECT_EQ(ReadBytes(IniPath), text);
 }
 
-TEST_F(Settings, SaveIntoAReadOnlyFileFailsAndLeavesItAlone)
-{
+TEST_F(Settings, SaveIntoAReadOnlyFileFailsAndLeavesItAlone) {
     const std::string text = "[Other]\r\na=1\r\n[Main]\r\nTop=3\r\n";
     WriteBytes(IniPath, text);
     ASSERT_TRUE(SetFileAttributesA(IniPath.c_str(), FILE_ATTRIBUTE_READONLY));
@@ -344,11 +331,10 @@ TEST_F(Settings, SaveIntoAReadOnlyFileFailsAndLeavesItAlone)
     EXPECT_EQ(ReadBytes(IniPath), text);
 }
 
-TEST(SettingsFileName, ExtensionBecomesIni)
-{
+TEST(SettingsFileName, ExtensionBecomesIni) {
     struct Case {
-        const char *Path;
-        const char *Expected;
+        const char* Path;
+        const char* Expected;
     };
     const Case cases[] = {
         {"C:\\Apps\\Sorv.exe", "C:\\Apps\\Sorv.ini"},
@@ -362,14 +348,13 @@ TEST(SettingsFileName, ExtensionBecomesIni)
         {"/opt/app.d/Sorv", "/opt/app.d/Sorv.ini"},
         {"Sorv", "Sorv.ini"},
     };
-    for (const Case &c : cases) {
+    for (const Case& c : cases) {
         SCOPED_TRACE(c.Path);
         EXPECT_EQ(IniNameFor(c.Path), c.Expected);
     }
 }
 
-TEST(SettingsFileName, DefaultsToTheExecutablesOwn)
-{
+TEST(SettingsFileName, DefaultsToTheExecutablesOwn) {
     const std::string name = OptionsFileName();
     ASSERT_GT(name.size(), 3u);
     EXPECT_EQ(name.substr(1, 2), ":\\");
@@ -381,4 +366,4 @@ TEST(SettingsFileName, DefaultsToTheExecutablesOwn)
         << name;
 }
 
-} // namespace
+}  // namespace

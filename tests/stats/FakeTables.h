@@ -26,8 +26,7 @@ inline std::vector<MIB_IFROW> IfRows;
 inline std::vector<MIB_IPADDRROW> AddrRows;
 
 template <typename Table, typename Row>
-DWORD Serve(Script &S, const std::vector<Row> &Rows, Table *Buffer, PULONG Size, BOOL Order)
-{
+DWORD Serve(Script& S, const std::vector<Row>& Rows, Table* Buffer, PULONG Size, BOOL Order) {
     S.LastOrder = Order;
     const ULONG needed = ULONG(sizeof(DWORD) + Rows.size() * sizeof(Row) + S.ExtraSize - S.ShrinkSize);
     if (*Size == 0) {
@@ -49,19 +48,16 @@ DWORD Serve(Script &S, const std::vector<Row> &Rows, Table *Buffer, PULONG Size,
     return NO_ERROR;
 }
 
-inline DWORD WINAPI GetIfTable(PMIB_IFTABLE Table, PULONG Size, BOOL Order)
-{
+inline DWORD WINAPI GetIfTable(PMIB_IFTABLE Table, PULONG Size, BOOL Order) {
     return Serve(IfScript, IfRows, Table, Size, Order);
 }
 
-inline DWORD WINAPI GetIpAddrTable(PMIB_IPADDRTABLE Table, PULONG Size, BOOL Order)
-{
+inline DWORD WINAPI GetIpAddrTable(PMIB_IPADDRTABLE Table, PULONG Size, BOOL Order) {
     return Serve(AddrScript, AddrRows, Table, Size, Order);
 }
 
-inline MIB_IFROW IfRow(DWORD Index, const std::string &Descr = "eth", DWORD In = 0, DWORD Out = 0,
-                       std::vector<BYTE> Mac = {0x02, 0x1A, 0x2B, 0x3C, 0x4D, 0x5E}, DWORD Speed = 0)
-{
+inline MIB_IFROW IfRow(DWORD Index, const std::string& Descr = "eth", DWORD In = 0, DWORD Out = 0,
+                       std::vector<BYTE> Mac = {0x02, 0x1A, 0x2B, 0x3C, 0x4D, 0x5E}, DWORD Speed = 0) {
     MIB_IFROW row{};
     row.dwIndex = Index;
     row.dwSpeed = Speed;
@@ -74,8 +70,7 @@ inline MIB_IFROW IfRow(DWORD Index, const std::string &Descr = "eth", DWORD In =
     return row;
 }
 
-inline MIB_IPADDRROW AddrRow(DWORD Index, BYTE A, BYTE B, BYTE C, BYTE D)
-{
+inline MIB_IPADDRROW AddrRow(DWORD Index, BYTE A, BYTE B, BYTE C, BYTE D) {
     MIB_IPADDRROW row{};
     row.dwIndex = Index;
     row.dwAddr = DWORD(A) | DWORD(B) << 8 | DWORD(C) << 16 | DWORD(D) << 24;
@@ -86,8 +81,7 @@ inline MIB_IPADDRROW AddrRow(DWORD Index, BYTE A, BYTE B, BYTE C, BYTE D)
 // real functions back afterwards.
 class Tables {
 public:
-    Tables()
-    {
+    Tables() {
         IfScript = {};
         AddrScript = {};
         IfRows.clear();
@@ -95,15 +89,13 @@ public:
         IPHLPAPI::GetIfTable = fake::GetIfTable;
         IPHLPAPI::GetIpAddrTable = fake::GetIpAddrTable;
     }
-    ~Tables()
-    {
+    ~Tables() {
         IPHLPAPI::GetIfTable = Real.first;
         IPHLPAPI::GetIpAddrTable = Real.second;
     }
 
 private:
-    std::pair<IPHLPAPI::TGetIfTable, IPHLPAPI::TGetIpAddrTable> Real{IPHLPAPI::GetIfTable,
-                                                                     IPHLPAPI::GetIpAddrTable};
+    std::pair<IPHLPAPI::TGetIfTable, IPHLPAPI::TGetIpAddrTable> Real{IPHLPAPI::GetIfTable, IPHLPAPI::GetIpAddrTable};
 };
 
-} // namespace fake
+}  // namespace fake

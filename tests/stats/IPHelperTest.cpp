@@ -6,12 +6,11 @@
 
 namespace {
 
-TEST(FormatMacAddress, Texts)
-{
+TEST(FormatMacAddress, Texts) {
     struct Case {
         std::vector<BYTE> Bytes;
         DWORD Length;
-        const char *Text;
+        const char* Text;
     } cases[] = {
         {{0x02, 0x1A, 0x2B, 0x3C, 0x4D, 0x5E}, 6, "02-1A-2B-3C-4D-5E"},
         {{0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF}, 0, "00-00-00-00-00-00"},
@@ -21,7 +20,7 @@ TEST(FormatMacAddress, Texts)
         // A length past the field reads no further than its 8 bytes.
         {{1, 2, 3, 4, 5, 6, 7, 8}, 200, "01-02-03-04-05-06-07-08"},
     };
-    for (const Case &c : cases) {
+    for (const Case& c : cases) {
         SCOPED_TRACE(c.Text);
         BYTE field[MAXLEN_PHYSADDR] = {};
         std::copy(c.Bytes.begin(), c.Bytes.end(), field);
@@ -29,19 +28,15 @@ TEST(FormatMacAddress, Texts)
     }
 }
 
-TEST(FormatIPAddress, FifteenCharacters)
-{
+TEST(FormatIPAddress, FifteenCharacters) {
     struct Case {
         BYTE A, B, C, D;
-        const char *Text;
+        const char* Text;
     } cases[] = {
-        {10, 0, 0, 1, " 10.  0.  0.  1"},
-        {192, 168, 1, 20, "192.168.  1. 20"},
-        {0, 0, 0, 0, "  0.  0.  0.  0"},
-        {255, 255, 255, 255, "255.255.255.255"},
-        {127, 0, 0, 1, "127.  0.  0.  1"},
+        {10, 0, 0, 1, " 10.  0.  0.  1"},        {192, 168, 1, 20, "192.168.  1. 20"}, {0, 0, 0, 0, "  0.  0.  0.  0"},
+        {255, 255, 255, 255, "255.255.255.255"}, {127, 0, 0, 1, "127.  0.  0.  1"},
     };
-    for (const Case &c : cases) {
+    for (const Case& c : cases) {
         SCOPED_TRACE(c.Text);
         const std::string text = FormatIPAddress(fake::AddrRow(0, c.A, c.B, c.C, c.D).dwAddr);
         EXPECT_EQ(text, c.Text);
@@ -56,8 +51,7 @@ protected:
     TMIBIfArray Stale{fake::IfRow(99, "stale")};
 };
 
-TEST_F(TableFetch, CopiesEveryRowInOrderUnsorted)
-{
+TEST_F(TableFetch, CopiesEveryRowInOrderUnsorted) {
     fake::IfRows = {fake::IfRow(3, "a"), fake::IfRow(1, "b"), fake::IfRow(2, "c")};
     TMIBIfArray rows;
     GetIfTableArray(rows);
@@ -71,8 +65,7 @@ TEST_F(TableFetch, CopiesEveryRowInOrderUnsorted)
     EXPECT_EQ(fake::IfScript.TableCalls, 1);
 }
 
-TEST_F(TableFetch, ArrayWithRowsHoldsExactlyTheNewTable)
-{
+TEST_F(TableFetch, ArrayWithRowsHoldsExactlyTheNewTable) {
     fake::IfRows = {fake::IfRow(1), fake::IfRow(2)};
     TMIBIfArray rows{fake::IfRow(7), fake::IfRow(8), fake::IfRow(9)};
     GetIfTableArray(rows);
@@ -81,10 +74,9 @@ TEST_F(TableFetch, ArrayWithRowsHoldsExactlyTheNewTable)
     EXPECT_EQ(rows[1].dwIndex, 2u);
 }
 
-TEST_F(TableFetch, FailuresLeaveTheArrayAsItWas)
-{
+TEST_F(TableFetch, FailuresLeaveTheArrayAsItWas) {
     struct Case {
-        const char *Name;
+        const char* Name;
         DWORD First;
         DWORD Second;
         ULONG Shrink;
@@ -97,7 +89,7 @@ TEST_F(TableFetch, FailuresLeaveTheArrayAsItWas)
         {"table grew between the calls", ERROR_INSUFFICIENT_BUFFER, NO_ERROR, sizeof(MIB_IFROW), 2, 1},
         {"zero rows", ERROR_INSUFFICIENT_BUFFER, NO_ERROR, 0, 0, 1},
     };
-    for (const Case &c : cases) {
+    for (const Case& c : cases) {
         SCOPED_TRACE(c.Name);
         fake::IfScript = {};
         fake::IfScript.FirstResult = c.First;
@@ -109,14 +101,12 @@ TEST_F(TableFetch, FailuresLeaveTheArrayAsItWas)
         ASSERT_EQ(rows.size(), 1u);
         EXPECT_EQ(rows[0].dwIndex, 99u);
         EXPECT_EQ(fake::IfScript.SizeCalls, 1);
-        EXPECT_EQ(fake::IfScript.TableCalls, c.TableCalls); // no retry
+        EXPECT_EQ(fake::IfScript.TableCalls, c.TableCalls);  // no retry
     }
 }
 
-TEST_F(TableFetch, AddressTableIsAskedSortedAndKeepsEveryRow)
-{
-    fake::AddrRows = {fake::AddrRow(4, 10, 0, 0, 1), fake::AddrRow(4, 10, 0, 0, 2),
-                      fake::AddrRow(1, 127, 0, 0, 1)};
+TEST_F(TableFetch, AddressTableIsAskedSortedAndKeepsEveryRow) {
+    fake::AddrRows = {fake::AddrRow(4, 10, 0, 0, 1), fake::AddrRow(4, 10, 0, 0, 2), fake::AddrRow(1, 127, 0, 0, 1)};
     TMibIPAddrArray rows;
     GetIpAddrTableArray(rows);
     EXPECT_EQ(fake::AddrScript.LastOrder, TRUE);
@@ -132,4 +122,4 @@ TEST_F(TableFetch, AddressTableIsAskedSortedAndKeepsEveryRow)
     EXPECT_EQ(kept[0].dwIndex, 9u);
 }
 
-} // namespace
+}  // namespace

@@ -6,19 +6,17 @@
 
 namespace {
 
-TTraffic *Loopback(const TAdapters &List)
-{
+TTraffic* Loopback(const TAdapters& List) {
     for (int i = 0; i < List.Count(); ++i)
         if (List.Items(i)->Description == "lo")
             return List.Items(i);
     return nullptr;
 }
 
-TEST(RealTable, LoopbackCountsOurOwnTraffic)
-{
+TEST(RealTable, LoopbackCountsOurOwnTraffic) {
     TAdapters list;
     ASSERT_GT(list.Count(), 0);
-    TTraffic *lo = Loopback(list);
+    TTraffic* lo = Loopback(list);
     ASSERT_NE(lo, nullptr) << "no adapter described as \"lo\"";
     EXPECT_EQ(lo->MacAddress, "00-00-00-00-00-00");
     EXPECT_EQ(lo->IPAddress, "127.  0.  0.  1");
@@ -32,4 +30,4 @@ TEST(RealTable, LoopbackCountsOurOwnTraffic)
     EXPECT_EQ(lo, Loopback(list));
 }
 
-} // namespace
+}  // namespace

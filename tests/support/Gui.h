@@ -11,8 +11,8 @@
 
 #include "tests/support/Colors.h"
 #include "ui/base/Errors.h"
-#include "ui/widgets/ExtCtrls.h"
 #include "ui/forms/Forms.h"
+#include "ui/widgets/ExtCtrls.h"
 
 inline void PrintTo(const TRect& R, std::ostream* Out) {
     *Out << R.Left << "," << R.Top << " " << R.Width() << "x" << R.Height();

@@ -31,8 +31,7 @@ protected:
     }
 };
 
-TEST(ControlsBase, FontAndColourComeFromTheParentUntilSetOwn)
-{
+TEST(ControlsBase, FontAndColourComeFromTheParentUntilSetOwn) {
     TTestWindow top;
     auto* outer = new TPanel(&top);
     outer->SetParent(&top);
@@ -48,7 +47,7 @@ TEST(ControlsBase, FontAndColourComeFromTheParentUntilSetOwn)
     EXPECT_EQ(inner->Font(), big);
     EXPECT_EQ(inner->Color(), clRed);
 
-    inner->SetFontColor(clBlue); // a font of its own
+    inner->SetFontColor(clBlue);  // a font of its own
     outer->SetFont(TFont{});
     EXPECT_EQ(inner->Font().Height, -16);
     EXPECT_FALSE(inner->ParentFont());
@@ -58,8 +57,7 @@ TEST(ControlsBase, FontAndColourComeFromTheParentUntilSetOwn)
     EXPECT_FALSE(inner->ParentColor());
 }
 
-TEST(ControlsBase, SystemClassUnderOurNameReportsToItsObject)
-{
+TEST(ControlsBase, SystemClassUnderOurNameReportsToItsObject) {
     TTestWindow top;
     auto* button = new TSystemButton(&top);
     button->SetParent(&top);
@@ -76,9 +74,9 @@ TEST(ControlsBase, SystemClassUnderOurNameReportsToItsObject)
     EXPECT_STREQ(text, "Press");
     EXPECT_EQ(reinterpret_cast<HFONT>(SendMessageA(wnd, WM_GETFONT, 0, 0)), FontHandle(TFont{}));
 
-    SendMessageA(wnd, BM_CLICK, 0, 0); // the system's button sends its parent WM_COMMAND
+    SendMessageA(wnd, BM_CLICK, 0, 0);  // the system's button sends its parent WM_COMMAND
     EXPECT_EQ(button->Clicks, 1);
     EXPECT_EQ(TWinControl::FindControl(GetDesktopWindow()), nullptr);
 }
 
-} // namespace
+}  // namespace

@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "tests/support/Gui.h"
+#include "ui/base/SysUtils.h"
 #include "ui/controls/Controls.h"
 #include "ui/widgets/ExtCtrls.h"
-#include "ui/base/SysUtils.h"
 
 namespace {
 
@@ -19,9 +19,7 @@ namespace {
 // far more than its bounds, with one pixel of another colour at its origin.
 class TProbe : public TGraphicControl {
 public:
-    explicit TProbe(TComponent* AOwner, const char* AName = "Probe") : TGraphicControl(AOwner) {
-        Name = AName;
-    }
+    explicit TProbe(TComponent* AOwner, const char* AName = "Probe") : TGraphicControl(AOwner) { Name = AName; }
     int Resizes = 0;
     int Paints = 0;
     TColor Fill = clRed;
@@ -70,8 +68,7 @@ protected:
     // The panel drawn into a memory bitmap by its own painter.
     void PrintClient(TBitmap& B) {
         B.SetSize(Panel->Width(), Panel->Height());
-        SendMessageA(Panel->Handle(), WM_PRINTCLIENT, reinterpret_cast<WPARAM>(B.Canvas().Handle()),
-                     PRF_CLIENT);
+        SendMessageA(Panel->Handle(), WM_PRINTCLIENT, reinterpret_cast<WPARAM>(B.Canvas().Handle()), PRF_CLIENT);
     }
 
     std::unique_ptr<TTestWindow> Window;
@@ -152,9 +149,8 @@ TEST_F(OnAPanel, GraphicControlPaintsOffsetToItsPlaceAndClippedToItsBounds) {
         int X, Y;
         COLORREF Expect;
     } cases[] = {
-        {20, 30, clBlue},  {21, 31, clRed},   {59, 54, clRed},   {59, 30, clRed},
-        {60, 30, clWhite}, {19, 30, clWhite}, {20, 55, clWhite}, {20, 29, clWhite},
-        {5, 5, clWhite},
+        {20, 30, clBlue},  {21, 31, clRed},   {59, 54, clRed},   {59, 30, clRed}, {60, 30, clWhite},
+        {19, 30, clWhite}, {20, 55, clWhite}, {20, 29, clWhite}, {5, 5, clWhite},
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(std::to_string(k.X) + "," + std::to_string(k.Y));

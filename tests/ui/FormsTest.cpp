@@ -28,7 +28,9 @@ public:
 
 class Forms : public WithApplication {
 protected:
-    Forms() { TSampleF::Created = TSampleF::Destroyed = [](TSampleF*) {}; }
+    Forms() {
+        TSampleF::Created = TSampleF::Destroyed = [](TSampleF*) {};
+    }
     void ShowMain() {
         App.CreateForm(Main);
         Main->Show();
@@ -90,16 +92,17 @@ TEST_F(Forms, NoTickOrPrivateMessageReachesAFormThatIsBeingDestroyed) {
 TEST_F(Forms, RunShowsTheMainFormUnderTheTitledWindowAndEndsWhenItCloses) {
     App.SetTitle("Title");
     App.CreateForm(Main);
-    TMeanwhile user([&] { return Main->Visible(); }, [&] {
-        EXPECT_EQ(TextOf(App.Handle()), "Title");
-        EXPECT_TRUE(IsWindowVisible(App.Handle()));  // or there is no taskbar button
-        RECT r;
-        GetWindowRect(App.Handle(), &r);
-        EXPECT_TRUE(IsRectEmpty(&r));
-        EXPECT_EQ(GetWindow(Main->Handle(), GW_OWNER), App.Handle());
-        EXPECT_EQ(GetFocus(), Main->Button->Handle());
-        PostMessageA(Main->Handle(), WM_SYSCOMMAND, SC_CLOSE, 0);
-    });
+    TMeanwhile user([&] { return Main->Visible(); },
+                    [&] {
+                        EXPECT_EQ(TextOf(App.Handle()), "Title");
+                        EXPECT_TRUE(IsWindowVisible(App.Handle()));  // or there is no taskbar button
+                        RECT r;
+                        GetWindowRect(App.Handle(), &r);
+                        EXPECT_TRUE(IsRectEmpty(&r));
+                        EXPECT_EQ(GetWindow(Main->Handle(), GW_OWNER), App.Handle());
+                        EXPECT_EQ(GetFocus(), Main->Button->Handle());
+                        PostMessageA(Main->Handle(), WM_SYSCOMMAND, SC_CLOSE, 0);
+                    });
     App.Run();
     EXPECT_TRUE(user.Done);
 }
@@ -138,18 +141,19 @@ TEST_F(Forms, AModalFormStaysInFrontOfTheFormItBlocksAndIsMinimisedWithIt) {
     ShowWindow(App.Handle(), SW_SHOWNORMAL);
     ShowMain();
     TSampleF dialog(nullptr);
-    TMeanwhile user([&] { return dialog.Visible(); }, [&] {
-        EXPECT_EQ(GetWindow(dialog.Handle(), GW_OWNER), Main->Handle());
-        SendMessageA(App.Handle(), WM_SYSCOMMAND, SC_MINIMIZE, 0);
-        Pump();
-        EXPECT_FALSE(IsWindowVisible(dialog.Handle()));
-        SendMessageA(App.Handle(), WM_SYSCOMMAND, SC_RESTORE, 0);
-        Pump();
-        EXPECT_TRUE(IsWindowVisible(Main->Handle()));
-        EXPECT_TRUE(IsWindowVisible(dialog.Handle()));
-        EXPECT_EQ(GetFocus(), dialog.Button->Handle());
-        dialog.Close();
-    });
+    TMeanwhile user([&] { return dialog.Visible(); },
+                    [&] {
+                        EXPECT_EQ(GetWindow(dialog.Handle(), GW_OWNER), Main->Handle());
+                        SendMessageA(App.Handle(), WM_SYSCOMMAND, SC_MINIMIZE, 0);
+                        Pump();
+                        EXPECT_FALSE(IsWindowVisible(dialog.Handle()));
+                        SendMessageA(App.Handle(), WM_SYSCOMMAND, SC_RESTORE, 0);
+                        Pump();
+                        EXPECT_TRUE(IsWindowVisible(Main->Handle()));
+                        EXPECT_TRUE(IsWindowVisible(dialog.Handle()));
+                        EXPECT_EQ(GetFocus(), dialog.Button->Handle());
+                        dialog.Close();
+                    });
     dialog.ShowModal();
 }
 
@@ -237,13 +241,14 @@ TEST_F(Forms, AModalFormBlocksInputToTheOthersButNotTimersOrPostedMessages) {
     TSampleF dialog(nullptr);
     dialog.SetLeft(500);
     dialog.Button->ModalResult = mrOk;
-    TMeanwhile user([&] { return ticks >= 3; }, [&] {
-        EXPECT_TRUE(IsTopmost(dialog.Handle()));  // not beneath the form it blocks
-        PostMessageA(Main->Handle(), WM_FIRST, 0, 0);
-        ClickOn(Main->Button);
-        SendMessageA(App.Handle(), WM_CLOSE, 0, 0);
-        ClickOn(dialog.Button);
-    });
+    TMeanwhile user([&] { return ticks >= 3; },
+                    [&] {
+                        EXPECT_TRUE(IsTopmost(dialog.Handle()));  // not beneath the form it blocks
+                        PostMessageA(Main->Handle(), WM_FIRST, 0, 0);
+                        ClickOn(Main->Button);
+                        SendMessageA(App.Handle(), WM_CLOSE, 0, 0);
+                        ClickOn(dialog.Button);
+                    });
     EXPECT_EQ(dialog.ShowModal(), mrOk);
     EXPECT_EQ(Log, TLog{"message"});
     EXPECT_FALSE(App.Terminated());
@@ -276,7 +281,8 @@ TEST_F(Forms, AnErrorThatEscapesAnyHandlerIsReportedAndTheProgramGoesOn) {
     TLayout layout(Main);
     TActionList* list;
     TAction* action;
-    layout.Action(NAMED(action), layout.Component(NAMED(list)), {.ShortCut = {'T', ssCtrl}, .Handler = failing("action")});
+    layout.Action(NAMED(action), layout.Component(NAMED(list)),
+                  {.ShortCut = {'T', ssCtrl}, .Handler = failing("action")});
     PressKeys({VK_CONTROL, 'T'});
 
     auto* timer = new TTimer(Main);
@@ -314,13 +320,14 @@ TEST_F(Forms, AFailingTimerShowsOneMessageBoxNotOneForEachTick) {
         if (++ticks == 1)
             throw std::runtime_error("it broke");
     };
-    TMeanwhile user([&] { return FindVisibleWindow("#32770") && ++looks == 5; }, [&] {
-        HWND box = FindVisibleWindow("#32770");
-        EXPECT_EQ(TextOf(box), "Title");
-        EXPECT_EQ(TextOf(GetDlgItem(box, 0xFFFF)), "it broke");
-        EXPECT_EQ(ticks, 1);
-        PostMessageA(box, WM_COMMAND, IDOK, 0);
-    });
+    TMeanwhile user([&] { return FindVisibleWindow("#32770") && ++looks == 5; },
+                    [&] {
+                        HWND box = FindVisibleWindow("#32770");
+                        EXPECT_EQ(TextOf(box), "Title");
+                        EXPECT_EQ(TextOf(GetDlgItem(box, 0xFFFF)), "it broke");
+                        EXPECT_EQ(ticks, 1);
+                        PostMessageA(box, WM_COMMAND, IDOK, 0);
+                    });
     EXPECT_TRUE(PumpUntil([&] { return user.Done && ticks > 1; }));
 }
 
@@ -329,12 +336,13 @@ TEST_F(Forms, TheErrorReportOfAShutdownWaitsForTheUser) {
     ShowMain();
     TSampleF::Destroyed = [](TSampleF*) { throw std::runtime_error(ForeignName); };
     Main->Close();
-    TMeanwhile user([] { return FindVisibleWindow("#32770"); }, [] {
-        wchar_t text[32] = L"";
-        GetDlgItemTextW(FindVisibleWindow("#32770"), 0xFFFF, text, std::size(text));
-        EXPECT_STREQ(text, L"Łódź日本");
-        PostMessageA(FindVisibleWindow("#32770"), WM_COMMAND, IDOK, 0);
-    });
+    TMeanwhile user([] { return FindVisibleWindow("#32770"); },
+                    [] {
+                        wchar_t text[32] = L"";
+                        GetDlgItemTextW(FindVisibleWindow("#32770"), 0xFFFF, text, std::size(text));
+                        EXPECT_STREQ(text, L"Łódź日本");
+                        PostMessageA(FindVisibleWindow("#32770"), WM_COMMAND, IDOK, 0);
+                    });
     App.DestroyComponents();
     EXPECT_TRUE(user.Done);
 }
@@ -353,10 +361,11 @@ TEST_F(Forms, TheColourDialogStartsFromItsColourAndKeepsItWhenCancelled) {
         EXPECT_EQ(dialog.Color, confirm ? clGreen : clRed);
     }
     // The real dialog, confirmed untouched.
-    TMeanwhile user([] { return FindVisibleWindow("#32770"); }, [&] {
-        EXPECT_FALSE(IsWindowEnabled(Main->Handle()));
-        PostMessageA(FindVisibleWindow("#32770"), WM_COMMAND, IDOK, 0);
-    });
+    TMeanwhile user([] { return FindVisibleWindow("#32770"); },
+                    [&] {
+                        EXPECT_FALSE(IsWindowEnabled(Main->Handle()));
+                        PostMessageA(FindVisibleWindow("#32770"), WM_COMMAND, IDOK, 0);
+                    });
     EXPECT_TRUE(dialog.Execute());
     EXPECT_EQ(dialog.Color, clGreen);
 }

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "tests/support/Colors.h"
-#include "ui/drawing/Graphics.h"
 #include "ui/base/SysUtils.h"
+#include "ui/drawing/Graphics.h"
 
 namespace {
 
@@ -26,12 +26,8 @@ TEST(Bitmap, SizeAndClipRect) {
         int ExpectW, ExpectH;
         TRect Clip;
     } cases[] = {
-        {0, 0, 0, 0, TRect{}},
-        {10, 0, 10, 0, TRect{}},
-        {0, 7, 0, 7, TRect{}},
-        {-5, 7, 0, 7, TRect{}},
-        {3, 4, 3, 4, Rect(0, 0, 3, 4)},
-        {459, 46, 459, 46, Rect(0, 0, 459, 46)},
+        {0, 0, 0, 0, TRect{}},  {10, 0, 10, 0, TRect{}},        {0, 7, 0, 7, TRect{}},
+        {-5, 7, 0, 7, TRect{}}, {3, 4, 3, 4, Rect(0, 0, 3, 4)}, {459, 46, 459, 46, Rect(0, 0, 459, 46)},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.W) + " x " + std::to_string(c.H));
@@ -72,8 +68,13 @@ TEST(Canvas, FillRectUsesTheBrushAndLeavesRightAndBottomEdges) {
         int X, Y;
         COLORREF Expect;
     } cases[] = {
-        {2, 3, clRed}, {4, 6, clRed}, {5, 6, clWhite}, {4, 7, clWhite}, {1, 3, clWhite},
-        {2, 2, clWhite}, {9, 9, GetSysColor(COLOR_BTNFACE)},
+        {2, 3, clRed},
+        {4, 6, clRed},
+        {5, 6, clWhite},
+        {4, 7, clWhite},
+        {1, 3, clWhite},
+        {2, 2, clWhite},
+        {9, 9, GetSysColor(COLOR_BTNFACE)},
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(std::to_string(k.X) + "," + std::to_string(k.Y));

@@ -19,17 +19,15 @@ protected:
 };
 
 // Built by appending: GCC 12 warns falsely (-Wrestrict) on "K" + std::to_string(I).
-std::string Key(std::size_t I)
-{
+std::string Key(std::size_t I) {
     std::string name = "K";
     return name.append(std::to_string(I));
 }
 
-TEST_F(IniFiles, ReadIntegerTakesDecimalAndHexOnly)
-{
+TEST_F(IniFiles, ReadIntegerTakesDecimalAndHexOnly) {
     const std::int32_t fallback = 4242;
     struct Case {
-        const char *Text;
+        const char* Text;
         std::int32_t Expected;
     };
     const Case cases[] = {
@@ -61,7 +59,7 @@ TEST_F(IniFiles, ReadIntegerTakesDecimalAndHexOnly)
         {"-$10", fallback},
         {"0x-1", fallback},
         {"x10", fallback},
-        {"  42  ", 42}, // Windows trims the blanks around a value
+        {"  42  ", 42},  // Windows trims the blanks around a value
     };
     std::string text = "[S]\r\n";
     for (std::size_t i = 0; i < std::size(cases); ++i)
@@ -76,8 +74,7 @@ TEST_F(IniFiles, ReadIntegerTakesDecimalAndHexOnly)
     EXPECT_EQ(ini.ReadInteger("Missing", "K0", fallback), fallback);
 }
 
-TEST_F(IniFiles, InAFolderOutsideTheCodePageTheFileIsStillAnsi)
-{
+TEST_F(IniFiles, InAFolderOutsideTheCodePageTheFileIsStillAnsi) {
     TTempFolder foreign(ForeignName);
     const std::string name = foreign.Path + "a.ini";
     TIniFile(name).WriteString("S", "K", "caf\xE9");
@@ -85,25 +82,24 @@ TEST_F(IniFiles, InAFolderOutsideTheCodePageTheFileIsStillAnsi)
     EXPECT_EQ(TIniFile(name).ReadString("S", "K", ""), "caf\xE9");
 }
 
-TEST_F(IniFiles, FailedWriteNamesTheFile)
-{
+TEST_F(IniFiles, FailedWriteNamesTheFile) {
     const std::string name = Folder + "missing\\x.ini";
     TIniFile ini(name);
     const std::string expected = "Unable to write to " + name;
     try {
         ini.WriteString("S", "K", "v");
         ADD_FAILURE() << "WriteString did not throw";
-    } catch (const EIniFileException &e) {
+    } catch (const EIniFileException& e) {
         EXPECT_EQ(e.what(), expected);
     }
     try {
         ini.WriteInteger("S", "K", 1);
         ADD_FAILURE() << "WriteInteger did not throw";
-    } catch (const std::runtime_error &e) {
+    } catch (const std::runtime_error& e) {
         EXPECT_EQ(e.what(), expected);
     }
     EXPECT_THROW(ini.WriteBool("S", "K", true), EIniFileException);
     EXPECT_EQ(GetFileAttributesA((Folder + "missing").c_str()), INVALID_FILE_ATTRIBUTES);
 }
 
-} // namespace
+}  // namespace

@@ -1,7 +1,7 @@
 // The controls as a user meets them: on a shown form, with mouse and keyboard.
 #include "tests/support/Gui.h"
-#include "ui/widgets/Layout.h"
 #include "ui/forms/SkinEngine.h"
+#include "ui/widgets/Layout.h"
 #include "ui/widgets/SpinEdit.h"
 
 namespace {
@@ -196,7 +196,9 @@ TEST_F(OnAForm, TheSpinEditStepsAndStaysWithinItsRange) {
         for (char key : Keys)
             PressKeys({static_cast<BYTE>(key)});
     };
-    auto put = [&](const char* Text) { SendMessageA(Spin->Handle(), EM_REPLACESEL, 0, reinterpret_cast<LPARAM>(Text)); };
+    auto put = [&](const char* Text) {
+        SendMessageA(Spin->Handle(), EM_REPLACESEL, 0, reinterpret_cast<LPARAM>(Text));
+    };
     struct Case {
         const char* Name;
         int From;
@@ -288,21 +290,23 @@ TEST_F(OnAForm, ARightClickOpensTheNearestPopupMenuWithTheActionsAsTheyAre) {
     Show();
     OnTop->Checked = true;
 
-    TMeanwhile user([] { return FindVisibleWindow("#32768"); }, [] {
-        auto menu = reinterpret_cast<HMENU>(SendMessageA(FindVisibleWindow("#32768"), MN_GETHMENU, 0, 0));
-        TLog lines;
-        for (int i = 0; i < GetMenuItemCount(menu); ++i) {
-            MENUITEMINFOA item{};
-            item.cbSize = sizeof(item);
-            item.fMask = MIIM_FTYPE | MIIM_STATE | MIIM_BITMAP;
-            GetMenuItemInfoA(menu, i, TRUE, &item);
-            lines.push_back(MenuText(menu, i, MF_BYPOSITION) + (item.fType & MFT_SEPARATOR ? "-" : "") +
-                            (item.fState & MFS_CHECKED ? " checked" : "") + (item.hbmpItem ? " picture" : ""));
-        }
-        EXPECT_EQ(lines, (TLog{"E&xit\tCtrl+X picture", "-", "&Stay checked"}));
-        keybd_event('S', 0, 0, 0);  // for the menu's own loop to find
-        keybd_event('S', 0, KEYEVENTF_KEYUP, 0);
-    });
+    TMeanwhile user(
+        [] { return FindVisibleWindow("#32768"); },
+        [] {
+            auto menu = reinterpret_cast<HMENU>(SendMessageA(FindVisibleWindow("#32768"), MN_GETHMENU, 0, 0));
+            TLog lines;
+            for (int i = 0; i < GetMenuItemCount(menu); ++i) {
+                MENUITEMINFOA item{};
+                item.cbSize = sizeof(item);
+                item.fMask = MIIM_FTYPE | MIIM_STATE | MIIM_BITMAP;
+                GetMenuItemInfoA(menu, i, TRUE, &item);
+                lines.push_back(MenuText(menu, i, MF_BYPOSITION) + (item.fType & MFT_SEPARATOR ? "-" : "") +
+                                (item.fState & MFS_CHECKED ? " checked" : "") + (item.hbmpItem ? " picture" : ""));
+            }
+            EXPECT_EQ(lines, (TLog{"E&xit\tCtrl+X picture", "-", "&Stay checked"}));
+            keybd_event('S', 0, 0, 0);  // for the menu's own loop to find
+            keybd_event('S', 0, KEYEVENTF_KEYUP, 0);
+        });
     MouseButtons({MOUSEEVENTF_RIGHTDOWN, MOUSEEVENTF_RIGHTUP});  // on the form, which has none
     EXPECT_FALSE(user.Done);
     MoveMouseTo(Inner);

@@ -7,8 +7,7 @@
 
 namespace {
 
-int HexDigit(char C)
-{
+int HexDigit(char C) {
     if (C >= '0' && C <= '9')
         return C - '0';
     if (C >= 'a' && C <= 'f')
@@ -19,8 +18,7 @@ int HexDigit(char C)
 }
 
 // GetPrivateProfileIntA knows neither "$" nor the 32-bit pattern, so we parse the text.
-bool TryParseInt32(std::string_view Text, std::int32_t &Value)
-{
+bool TryParseInt32(std::string_view Text, std::int32_t& Value) {
     std::string_view hex;
     if (!Text.empty() && Text[0] == '$')
         hex = Text.substr(1);
@@ -62,57 +60,47 @@ bool TryParseInt32(std::string_view Text, std::int32_t &Value)
 }
 
 // The wide functions are needed for the file's path alone: what stands in the file stays ANSI.
-std::wstring FromAnsi(const std::string &Text)
-{
+std::wstring FromAnsi(const std::string& Text) {
     return Widen(Text, CP_ACP);
 }
 
-} // namespace
+}  // namespace
 
 TIniFile::TIniFile(std::string FileName) : FFileName(std::move(FileName)) {}
 
-TIniFile::~TIniFile()
-{
+TIniFile::~TIniFile() {
     // All three null: the documented "flush this file" call. Its result says nothing useful.
     WritePrivateProfileStringW(nullptr, nullptr, nullptr, Widen(FFileName).c_str());
 }
 
-std::string TIniFile::ReadString(const std::string &Section, const std::string &Ident,
-                                 const std::string &Default) const
-{
+std::string TIniFile::ReadString(const std::string& Section, const std::string& Ident,
+                                 const std::string& Default) const {
     wchar_t buffer[2048];
-    const DWORD length = GetPrivateProfileStringW(FromAnsi(Section).c_str(), FromAnsi(Ident).c_str(),
-                                                  FromAnsi(Default).c_str(), buffer, std::size(buffer),
-                                                  Widen(FFileName).c_str());
+    const DWORD length =
+        GetPrivateProfileStringW(FromAnsi(Section).c_str(), FromAnsi(Ident).c_str(), FromAnsi(Default).c_str(), buffer,
+                                 std::size(buffer), Widen(FFileName).c_str());
     return Narrow({buffer, length}, CP_ACP);
 }
 
-std::int32_t TIniFile::ReadInteger(const std::string &Section, const std::string &Ident,
-                                   std::int32_t Default) const
-{
+std::int32_t TIniFile::ReadInteger(const std::string& Section, const std::string& Ident, std::int32_t Default) const {
     std::int32_t value;
     return TryParseInt32(ReadString(Section, Ident, ""), value) ? value : Default;
 }
 
-bool TIniFile::ReadBool(const std::string &Section, const std::string &Ident, bool Default) const
-{
+bool TIniFile::ReadBool(const std::string& Section, const std::string& Ident, bool Default) const {
     return ReadInteger(Section, Ident, Default ? 1 : 0) != 0;
 }
 
-void TIniFile::WriteString(const std::string &Section, const std::string &Ident,
-                           const std::string &Value)
-{
+void TIniFile::WriteString(const std::string& Section, const std::string& Ident, const std::string& Value) {
     if (!WritePrivateProfileStringW(FromAnsi(Section).c_str(), FromAnsi(Ident).c_str(), FromAnsi(Value).c_str(),
                                     Widen(FFileName).c_str()))
         throw EIniFileException("Unable to write to " + FFileName);
 }
 
-void TIniFile::WriteInteger(const std::string &Section, const std::string &Ident, std::int32_t Value)
-{
+void TIniFile::WriteInteger(const std::string& Section, const std::string& Ident, std::int32_t Value) {
     WriteString(Section, Ident, std::to_string(Value));
 }
 
-void TIniFile::WriteBool(const std::string &Section, const std::string &Ident, bool Value)
-{
+void TIniFile::WriteBool(const std::string& Section, const std::string& Ident, bool Value) {
     WriteString(Section, Ident, Value ? "1" : "0");
 }

@@ -74,9 +74,7 @@ void TWinControl::AlignControls(TRect R) {
                 c->SetBounds(R.Right - c->Width(), R.Top, c->Width(), h);
                 R.Right -= c->Width();
                 break;
-            default:
-                c->SetBounds(R.Left, R.Top, w, h);
-                break;
+            default: c->SetBounds(R.Left, R.Top, w, h); break;
             }
         }
     }

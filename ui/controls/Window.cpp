@@ -32,8 +32,8 @@ void TWinControl::HandleNeeded() {
 void TWinControl::CreateParams(TCreateParams& Params) {
     Params.WinClassName = "TWinControl";
     Params.Caption = Caption();
-    Params.Style = WS_CHILD | WS_CLIPCHILDREN | WS_CLIPSIBLINGS | (Visible() ? WS_VISIBLE : 0) |
-                   (FTabStop ? WS_TABSTOP : 0);
+    Params.Style =
+        WS_CHILD | WS_CLIPCHILDREN | WS_CLIPSIBLINGS | (Visible() ? WS_VISIBLE : 0) | (FTabStop ? WS_TABSTOP : 0);
     Params.X = Left();
     Params.Y = Top();
     Params.Width = std::max(Width(), 0);
@@ -80,8 +80,8 @@ void TWinControl::CreateHandle() {
         p.ExStyle |= WS_EX_CONTROLPARENT;
     // Messages of the window's creation already go to the system procedure.
     FDefWndProc = systemProc ? systemProc : DefWindowProcA;
-    HWND h = CreateWindowExA(p.ExStyle, p.WinClassName.c_str(), p.Caption.c_str(), p.Style, p.X,
-                             p.Y, p.Width, p.Height, p.WndParent, nullptr, instance, this);
+    HWND h = CreateWindowExA(p.ExStyle, p.WinClassName.c_str(), p.Caption.c_str(), p.Style, p.X, p.Y, p.Width, p.Height,
+                             p.WndParent, nullptr, instance, this);
     if (!h || !FHandle)
         throw Exception("Unable to create the window of control '" + Name + "'");
     SendMessageA(h, WM_SETFONT, reinterpret_cast<WPARAM>(FontHandle(Font())), FALSE);

@@ -138,8 +138,8 @@ void TCanvas::Polygon(const TPoint* Points, int Count) {
 void TCanvas::CopyRect(const TRect& Dest, TCanvas& Source, const TRect& SourceRect) {
     TOperation op(*this);
     TOperation src(Source);
-    StretchBlt(op.DC, Dest.Left, Dest.Top, Dest.Width(), Dest.Height(), src.DC, SourceRect.Left,
-               SourceRect.Top, SourceRect.Width(), SourceRect.Height(), CopyMode);
+    StretchBlt(op.DC, Dest.Left, Dest.Top, Dest.Width(), Dest.Height(), src.DC, SourceRect.Left, SourceRect.Top,
+               SourceRect.Width(), SourceRect.Height(), CopyMode);
 }
 
 TColor TCanvas::Pixels(int X, int Y) {
@@ -182,8 +182,8 @@ void TBitmap::SetSize(int AWidth, int AHeight) {
         void* bits = nullptr;
         bitmap = CreateDIBSection(FDC, &bi, DIB_RGB_COLORS, &bits, nullptr, 0);
         if (!bitmap)
-            throw Exception("Unable to create a bitmap of " + std::to_string(AWidth) + " x " +
-                            std::to_string(AHeight) + " pixels");
+            throw Exception("Unable to create a bitmap of " + std::to_string(AWidth) + " x " + std::to_string(AHeight) +
+                            " pixels");
     }
     if (bitmap) {
         HGDIOBJ old = SelectObject(FDC, bitmap);
@@ -208,10 +208,9 @@ HFONT FontHandle(const TFont& Font) {
     auto it = fonts.find(key);
     if (it != fonts.end())
         return it->second;
-    HFONT font = CreateFontA(Font.Height, 0, 0, 0, (Font.Style & fsBold) ? FW_BOLD : FW_NORMAL,
-                             FALSE, FALSE, FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS,
-                             CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH | FF_DONTCARE,
-                             Font.Name.c_str());
+    HFONT font = CreateFontA(Font.Height, 0, 0, 0, (Font.Style & fsBold) ? FW_BOLD : FW_NORMAL, FALSE, FALSE, FALSE,
+                             DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
+                             DEFAULT_PITCH | FF_DONTCARE, Font.Name.c_str());
     if (!font)
         font = static_cast<HFONT>(GetStockObject(DEFAULT_GUI_FONT));
     fonts.emplace(std::move(key), font);

@@ -103,9 +103,7 @@ public:
     // Outlined with the pen and filled with the brush by the alternate rule,
     // closed from the last point back to the first. Fewer than two points draw nothing.
     void Polygon(const TPoint* Points, int Count);
-    void Polygon(const std::vector<TPoint>& Points) {
-        Polygon(Points.data(), static_cast<int>(Points.size()));
-    }
+    void Polygon(const std::vector<TPoint>& Points) { Polygon(Points.data(), static_cast<int>(Points.size())); }
     // Copies Source's rectangle onto Dest with CopyMode, stretching when the sizes differ.
     void CopyRect(const TRect& Dest, TCanvas& Source, const TRect& SourceRect);
     // GDI's CLR_INVALID (0xFFFFFFFF) outside the clip region.

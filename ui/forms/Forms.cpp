@@ -297,9 +297,7 @@ LRESULT TForm::WndProc(UINT Msg, WPARAM WParam, LPARAM LParam) {
         return message.Result;
     }
     switch (Msg) {
-    case WM_CLOSE:
-        Close();
-        return 0;
+    case WM_CLOSE: Close(); return 0;
     case WM_SYSCOMMAND:
         // The taskbar button is the application's, so that is the window to minimise.
         if ((WParam & 0xFFF0) == SC_MINIMIZE && IsMainForm(this))
@@ -320,9 +318,7 @@ LRESULT TForm::WndProc(UINT Msg, WPARAM WParam, LPARAM LParam) {
         if (LOWORD(WParam) == WA_INACTIVE && IsChild(Handle(), GetFocus()))
             FLastFocus = GetFocus();
         break;
-    case WM_SETFOCUS:
-        RestoreFocus();
-        return 0;
+    case WM_SETFOCUS: RestoreFocus(); return 0;
     }
     return TWinControl::WndProc(Msg, WParam, LParam);
 }

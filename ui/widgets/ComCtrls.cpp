@@ -31,6 +31,6 @@ void TToolButton::Paint() {
         Canvas().Frame3D(ClientRect(), clBtnHighlight, clBtnShadow);
     int shift = Down() ? 1 : 0;
     if (bar->Images)
-        bar->Images->Draw(Canvas(), (Width() - TImageList::Size) / 2 + shift,
-                          (Height() - TImageList::Size) / 2 + shift, ImageIndex);
+        bar->Images->Draw(Canvas(), (Width() - TImageList::Size) / 2 + shift, (Height() - TImageList::Size) / 2 + shift,
+                          ImageIndex);
 }

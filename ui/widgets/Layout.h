@@ -5,9 +5,9 @@
 #include <type_traits>
 
 #include "ui/commands/ActnList.h"
+#include "ui/commands/Menus.h"
 #include "ui/widgets/ComCtrls.h"
 #include "ui/widgets/ExtCtrls.h"
-#include "ui/commands/Menus.h"
 #include "ui/widgets/StdCtrls.h"
 
 // A form's field together with its name, so that the two cannot differ.
