@@ -4,7 +4,7 @@
 HALVENOR_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 BUILD_DIR=${BUILD_DIR:-$HALVENOR_ROOT/build}
 
-# Sets up what is missing and builds: the "program" alone, or "all" with the tests.
+# Sets up what is missing and builds: the "program" alone, or "all" with tests and benchmark.
 halvenor_build() {
     local tests=ON target=all
     [ "$1" = all ] || tests=OFF target=Sorv

@@ -4,7 +4,7 @@
 set -euo pipefail
 
 packages=(wine wine32:i386 g++-mingw-w64-i686-posix cmake make xvfb fonts-wine xdotool imagemagick)
-[ "${1:-all}" = program ] || packages+=(googletest)
+[ "${1:-all}" = program ] || packages+=(googletest clang-format-14 iproute2)
 
 missing=()
 if ! dpkg --print-foreign-architectures | grep -qx i386; then
