@@ -12,6 +12,7 @@
 #include "ui/base/SysUtils.h"
 #include "ui/controls/Controls.h"
 #include "ui/widgets/ExtCtrls.h"
+#include "ui/widgets/StdCtrls.h"
 
 namespace {
 
@@ -336,6 +337,27 @@ TEST_F(OnAPanel, TheObjectOwnsItsWindow) {
     HWND again = Panel->Handle();
     EXPECT_TRUE(IsChild(Window->Handle(), again));
     EXPECT_EQ(GetWindowLongPtrA(again, GWLP_USERDATA), reinterpret_cast<LONG_PTR>(Panel));
+}
+
+TEST_F(OnAPanel, ATextSetOutOfSightShowsWithTheWindow) {
+    auto* text = new TStaticText(Window.get());
+    text->SetBounds(0, 0, 200, 20);
+    text->SetFontColor(clRed);
+    text->SetParent(Panel);
+    text->SetCaption("a much longer text");
+    Pump();
+    const TRect expected = InkOf(text, clRed);
+    text->SetCaption("i");
+    Pump();
+    ASSERT_NE(InkOf(text, clRed), expected);
+
+    Window->Hide();
+    text->SetCaption("asked for");
+    EXPECT_EQ(TextOf(text->Handle()), "asked for");
+    text->SetCaption("a much longer text");
+    Window->Show();
+    Pump();
+    EXPECT_EQ(InkOf(text, clRed), expected);
 }
 
 TEST_F(OnAPanel, ParentsAndChildren) {

@@ -262,6 +262,7 @@ private:
     std::vector<TControl*> FControls;
     bool FAligning = false;
     bool FTabStop = false;
+    bool FTextPending = false;
 };
 
 // A control without a window: it paints through its canvas onto the parent,

@@ -1,5 +1,6 @@
 // A windowed control's window: making it, its messages, and keeping it in step with the object.
 #include <algorithm>
+#include <utility>
 
 #include "ui/base/Errors.h"
 #include "ui/base/SysUtils.h"
@@ -104,6 +105,8 @@ LRESULT CALLBACK TWinControl::StdWndProc(HWND Wnd, UINT Msg, WPARAM WParam, LPAR
     }
     if (!self)
         return DefWindowProcA(Wnd, Msg, WParam, LParam);
+    if (std::exchange(self->FTextPending, false))
+        SetWindowTextA(Wnd, self->Caption().c_str());
     LRESULT result = 0;
     RunReporting([&] { result = self->WndProc(Msg, WParam, LParam); });
     if (Msg == WM_NCDESTROY) {
@@ -196,6 +199,11 @@ TWinControl* TWinControl::FindControl(HWND Wnd) {
 }
 
 void TWinControl::TextChanged() {
+    // Figures change every second, also in the tray. A control that nobody sees
+    // takes its text with its next message, at the latest when it is painted.
+    FTextPending = FHandle && Parent() && !IsWindowVisible(FHandle);
+    if (FTextPending)
+        return;
     if (FHandle)
         SetWindowTextA(FHandle, Caption().c_str());
     // A system control repaints its new text itself.
