@@ -199,13 +199,14 @@ TWinControl* TWinControl::FindControl(HWND Wnd) {
 }
 
 void TWinControl::TextChanged() {
+    if (!FHandle)
+        return;
     // Figures change every second, also in the tray. A control that nobody sees
     // takes its text with its next message, at the latest when it is painted.
-    FTextPending = FHandle && Parent() && !IsWindowVisible(FHandle);
+    FTextPending = Parent() && !IsWindowVisible(FHandle);
     if (FTextPending)
         return;
-    if (FHandle)
-        SetWindowTextA(FHandle, Caption().c_str());
+    SetWindowTextA(FHandle, Caption().c_str());
     // A system control repaints its new text itself.
     if (!IsSystemControl())
         TControl::TextChanged();
